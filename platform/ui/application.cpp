@@ -1,0 +1,69 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "error_message.h"
+
+namespace ui {
+
+namespace {
+
+struct State {
+    QString title;
+    Application::ErrorBox errorBox;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+}  // namespace
+
+QString Application::titleFromProgramPath(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0) name.truncate(dot);
+    if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+void Application::initialize() {
+    const QStringList args = QCoreApplication::arguments();
+    setTitle(titleFromProgramPath(args.isEmpty() ? QString() : args.first()));
+}
+
+QString Application::title() { return state().title; }
+
+void Application::setTitle(const QString& title) {
+    state().title = title;
+    // The application name, not the display name: Qt appends a display name to window captions.
+    QCoreApplication::setApplicationName(title);
+}
+
+void Application::setErrorBox(ErrorBox box) { state().errorBox = std::move(box); }
+
+void Application::showException(const std::exception& error) {
+    const QString text = QString::fromStdString(rt::errorBoxText(error.what()));
+    if (state().errorBox) {
+        state().errorBox(title(), text);
+    } else {
+        showDefaultBox(title(), text);
+    }
+}
+
+void Application::showDefaultBox(const QString& caption, const QString& text) {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, active);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    if (active) active->activateWindow();
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace ui

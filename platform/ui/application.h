@@ -1,0 +1,49 @@
+#pragma once
+// The application layer both programs share: the application title, the default error box and the
+// guard that every event handler runs inside, so that no exception ever crosses Qt's signal
+// machinery.
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace ui {
+
+class Application {
+public:
+    // The title a program gets when it sets none: the program file's name without its directory,
+    // cut before its first ".", every character after the first in lower case
+    // ("/opt/CALC.TEST.EXE" -> "Calc").
+    static QString titleFromProgramPath(const QString& path);
+
+    // Call once the QApplication exists. The title defaults to titleFromProgramPath(argv[0]).
+    static void initialize();
+    static QString title();
+    static void setTitle(const QString& title);
+
+    // What shows a failure: caption and text. The default is a modal stop box with one OK button,
+    // owned by the active window, which gets the focus back afterwards. Tests put a recorder here;
+    // an empty function restores the default.
+    using ErrorBox = std::function<void(const QString& caption, const QString& text)>;
+    static void setErrorBox(ErrorBox box);
+
+    // Shows the failure's message, with the box's "." rule, captioned with the title.
+    static void showException(const std::exception& error);
+
+    // Runs an event handler; a failure ends it there and is shown in the error box.
+    template <class Handler>
+    static void guard(Handler&& handler) {
+        try {
+            std::forward<Handler>(handler)();
+        } catch (const std::exception& error) {
+            showException(error);
+        }
+    }
+
+private:
+    static void showDefaultBox(const QString& caption, const QString& text);
+};
+
+}  // namespace ui

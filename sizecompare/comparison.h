@@ -1,0 +1,30 @@
+#pragma once
+// The size comparison: six combo texts in, the report's label texts out, in the order in which
+// the labels are written. A run that fails keeps the writes made before the failure.
+
+#include <array>
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace sizecompare {
+
+struct LabelWrite {
+    const char* label = "";  // object name of the label, e.g. "Label8"
+    std::string text;
+};
+
+struct ComparisonRun {
+    static constexpr std::size_t kMaxWrites = 13;
+    std::array<LabelWrite, kMaxWrites> writes;
+    std::size_t count = 0;
+    // EConvertError or EOverflow that stopped the run after `count` writes; null when the run
+    // wrote all thirteen labels.
+    std::exception_ptr failure;
+};
+
+// texts: ComboBox1..ComboBox6 (old width, aspect, rim; new width, aspect, rim).
+ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator);
+
+}  // namespace sizecompare

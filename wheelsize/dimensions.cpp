@@ -1,0 +1,1 @@
+#include "dimensions.h"
