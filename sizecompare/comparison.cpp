@@ -1,1 +1,124 @@
 #include "comparison.h"
+
+#include "errors.h"
+#include "extended.h"
+#include "float_to_text.h"
+#include "text_to_float.h"
+
+namespace sizecompare {
+
+using rt::Extended;
+
+namespace {
+
+// Every result is stored as a double before it is shown or used again; the store is where
+// the rounding to 53 bits happens, and where a result beyond the double range stops the run.
+double store(Extended value) { return value.storeDouble(); }
+
+class Run {
+public:
+    Run(const std::array<std::string_view, 6>& texts, char32_t separator)
+        : texts_(texts), separator_(separator) {}
+
+    // Reads and converts ComboBox<box> (1..6) again, as every result does.
+    Extended read(int box) const {
+        return rt::textToFloat(texts_[static_cast<std::size_t>(box - 1)], separator_);
+    }
+
+    void write(const char* label, double value) { write(label, rt::floatToText(value, separator_)); }
+
+    void write(const char* label, std::string text) {
+        LabelWrite& w = result.writes[result.count++];
+        w.label = label;
+        w.text = std::move(text);
+    }
+
+    char32_t separator() const { return separator_; }
+
+    ComparisonRun result;
+
+private:
+    const std::array<std::string_view, 6>& texts_;
+    char32_t separator_;
+};
+
+const Extended kHundred = Extended::fromInt(100);
+const Extended kTwo = Extended::fromInt(2);
+const Extended kInch = Extended::inchMillimetres();
+
+// D = ((w * a) / 100) * 2 + r * 25.4, from its own three conversions.
+double outerDiameter(const Run& run, int widthBox) {
+    const Extended w = run.read(widthBox);
+    const Extended a = run.read(widthBox + 1);
+    const Extended r = run.read(widthBox + 2);
+    const Extended twiceProfile = ((w * a) / kHundred) * kTwo;  // kept in extended
+    const Extended rim = r * kInch;
+    return store(twiceProfile + rim);
+}
+
+double innerDiameter(const Run& run, int widthBox) { return store(run.read(widthBox + 2) * kInch); }
+
+double profileHeight(const Run& run, int widthBox) {
+    const Extended w = run.read(widthBox);
+    const Extended a = run.read(widthBox + 1);
+    return store((w * a) / kHundred);
+}
+
+double difference(double newer, double older) {
+    return store(Extended::fromDouble(newer) - Extended::fromDouble(older));
+}
+
+void compare(Run& run) {
+    const double oldA = store(run.read(1));
+    run.write("Label8", oldA);
+    const double oldD = outerDiameter(run, 1);
+    run.write("Label10", oldD);
+    const double oldC = innerDiameter(run, 1);
+    run.write("Label12", oldC);
+    const double oldB = profileHeight(run, 1);
+    run.write("Label24", oldB);
+
+    const double newA = store(run.read(4));
+    run.write("Label16", newA);
+    const double newD = outerDiameter(run, 4);
+    run.write("Label17", newD);
+    const double newC = innerDiameter(run, 4);
+    run.write("Label18", newC);
+    const double newB = profileHeight(run, 4);
+    run.write("Label25", newB);
+
+    const double dA = difference(newA, oldA);
+    const double dD = difference(newD, oldD);
+    const double dC = difference(newC, oldC);
+    const double dB = difference(newB, oldB);
+    run.write("Label20", dA);
+    run.write("Label21", dD);
+    run.write("Label22", dC);
+    run.write("Label26", dB);
+
+    // How much the car rises: half the change of the outer diameter.
+    const double t = store(Extended::fromDouble(dD) / kTwo);
+    if (t == 0) {
+        run.write("Label27", "Вывод: Высота Вашего Автомобиля осталось прежней");
+    } else if (t > 0) {
+        run.write("Label27", "Вывод: Ваш Автомобиль станет выше на " +
+                                 rt::floatToText(t, run.separator()) + " мм.");
+    } else {
+        run.write("Label27", "Вывод: Ваш Автомобиль станет ниже на " +
+                                 rt::floatToText(-t, run.separator()) + " мм.");
+    }
+}
+
+}  // namespace
+
+ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator) {
+    Run run(texts, separator);
+    try {
+        compare(run);
+    } catch (const rt::Exception&) {
+        run.result.failure = std::current_exception();
+    }
+    return std::move(run.result);
+}
+
+}  // namespace sizecompare

@@ -1,1 +1,49 @@
-// placeholder
+#include "decimal_digits.h"
+
+#include "power_of_ten.h"
+
+namespace rt {
+
+namespace {
+
+constexpr std::uint64_t kLow = 100000000000000000ull;    // 10^17
+constexpr std::uint64_t kHigh = 1000000000000000000ull;  // 10^18
+
+std::uint64_t scaledDigits(Extended magnitude, int n) {
+    const int k = 18 - n;
+    Extended::Flags flags = 0;
+    const Extended y = k >= 0 ? Extended::mul(magnitude, PowerOfTen::get(k), flags)
+                              : Extended::div(magnitude, PowerOfTen::get(-k), flags);
+    return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));
+}
+
+}  // namespace
+
+DecimalDigits DecimalDigits::of(Extended x) {
+    const Extended magnitude = x.abs();
+    // Binary exponent of the leading bit (subnormals: of their integer-bit position).
+    int e2 = (magnitude.expField() == 0 ? 1 : magnitude.expField()) - Extended::kBias;
+    for (std::uint64_t s = magnitude.significand(); (s & 0x8000000000000000ull) == 0; s <<= 1) --e2;
+    // |x| < 2^(e2 + 1), so N <= floor((e2 + 1) * log10(2)) + 1; 646456993 / 2^31 is log10(2) to
+    // about 1e-10. The estimate is corrected by a step when it misses.
+    int n = static_cast<int>((static_cast<std::int64_t>(e2 + 1) * 646456993) >> 31) + 1;
+    std::uint64_t digits = scaledDigits(magnitude, n);
+    for (;;) {
+        if (digits < kLow) {
+            --n;
+        } else if (digits > kHigh) {
+            ++n;
+        } else {
+            break;
+        }
+        digits = scaledDigits(magnitude, n);
+    }
+    if (digits >= kHigh) {
+        // Only a rounding up to exactly 10^18 gets here: the same value with one digit more.
+        digits = kLow;
+        ++n;
+    }
+    return {digits, n};
+}
+
+}  // namespace rt
