@@ -1,0 +1,107 @@
+#include "tform1.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "application.h"
+#include "auto_size_label.h"
+#include "combo_box.h"
+#include "comparison.h"
+#include "pixel_fonts.h"
+#include "regional_settings.h"
+#include "ui_form1.h"
+
+// The pictures and texts live in this static library; referencing their registration keeps the
+// linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires.
+static void registerResources() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(sizecompare);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+QString resourceText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("missing resource");
+    return QString::fromUtf8(file.readAll());
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
+    registerResources();
+    ui_->setupUi(this);
+    ui::applyPixelFonts(this);
+    // uic keeps only the size of a top-level form; the window opens at its own place, and its
+    // size is that of its content, which nothing changes.
+    move(327, 22);
+    setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
+                 ui_->PageControl1->geometry().bottomRight().y() + 1);
+
+    const QString advertisement =
+        resourceText(QStringLiteral(":/sizecompare/texts/advertisement.txt"));
+    ui_->Memo1->setPlainText(advertisement);
+    ui_->Memo2->setPlainText(advertisement);
+    ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
+
+    // Connected only now: the texts the form set up fire nothing.
+    const auto run = [this] { ui::Application::guard([this] { Button1Click(); }); };
+    for (ui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
+                              ui_->ComboBox5, ui_->ComboBox6}) {
+        connect(box, &ui::ComboBox::changed, this, run);
+    }
+    connect(ui_->Button1, &QPushButton::clicked, this, run);
+}
+
+TForm1::~TForm1() = default;
+
+QIcon TForm1::mainIcon() {
+    registerResources();
+    return QIcon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
+}
+
+void TForm1::Button1Click() {
+    const std::array<QString, 6> texts = {
+        ui_->ComboBox1->currentText(), ui_->ComboBox2->currentText(),
+        ui_->ComboBox3->currentText(), ui_->ComboBox4->currentText(),
+        ui_->ComboBox5->currentText(), ui_->ComboBox6->currentText()};
+    emit textsRead(QStringList(texts.begin(), texts.end()));
+
+    std::array<std::string, 6> utf8;
+    std::array<std::string_view, 6> views;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        utf8[i] = texts[i].toStdString();
+        views[i] = utf8[i];
+    }
+    const sizecompare::ComparisonRun run =
+        sizecompare::compareSizes(views, ui::RegionalSettings::decimalSeparator());
+    for (std::size_t i = 0; i < run.count; ++i) {
+        reportLabel(run.writes[i].label)->setText(QString::fromStdString(run.writes[i].text));
+    }
+    if (run.failure) std::rethrow_exception(run.failure);
+}
+
+ui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
+    using Member = ui::AutoSizeLabel* Ui::Form1::*;
+    static constexpr std::pair<std::string_view, Member> kReport[] = {
+        {"Label8", &Ui::Form1::Label8},   {"Label10", &Ui::Form1::Label10},
+        {"Label12", &Ui::Form1::Label12}, {"Label24", &Ui::Form1::Label24},
+        {"Label16", &Ui::Form1::Label16}, {"Label17", &Ui::Form1::Label17},
+        {"Label18", &Ui::Form1::Label18}, {"Label25", &Ui::Form1::Label25},
+        {"Label20", &Ui::Form1::Label20}, {"Label21", &Ui::Form1::Label21},
+        {"Label22", &Ui::Form1::Label22}, {"Label26", &Ui::Form1::Label26},
+        {"Label27", &Ui::Form1::Label27},
+    };
+    for (const auto& [labelName, member] : kReport) {
+        if (labelName == name) return (*ui_).*member;
+    }
+    throw std::logic_error("no report label " + std::string(name));
+}

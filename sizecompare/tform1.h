@@ -1,0 +1,41 @@
+#pragma once
+// The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
+// and the reference page. Every change of a combo box's text runs Button1Click once.
+
+#include <QIcon>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+#include <string_view>
+
+namespace Ui {
+class Form1;
+}
+
+namespace ui {
+class AutoSizeLabel;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // MAINICON, the application's icon.
+    static QIcon mainIcon();
+
+    // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
+    // result overflows, throws that failure after the labels written so far.
+    void Button1Click();
+
+  signals:
+    // The six combo texts as each run of Button1Click reads them (lets tests see every run).
+    void textsRead(const QStringList& texts);
+
+  private:
+    ui::AutoSizeLabel* reportLabel(std::string_view name) const;
+
+    std::unique_ptr<Ui::Form1> ui_;
+};

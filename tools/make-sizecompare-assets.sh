@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Regenerates the pictures of sizecompare from their SVG sources in sizecompare/assets/:
+# tyre.jpg (334 x 264) and banner.jpg (276 x 35) as baseline JFIF JPEGs, mainicon.png (32 x 32).
+# Needs qt6-svg-dev besides the build packages; the results are committed, the build never runs this.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tool_build=build/tools/svg-render
+cmake -S tools/svg-render -B "$tool_build" -G Ninja >/dev/null
+cmake --build "$tool_build" >/dev/null
+render="$tool_build/svg-render"
+assets=sizecompare/assets
+"$render" "$assets/tyre.svg" "$assets/tyre.jpg" 334 264 90
+"$render" "$assets/banner.svg" "$assets/banner.jpg" 276 35 92
+"$render" "$assets/mainicon.svg" "$assets/mainicon.png" 32 32
