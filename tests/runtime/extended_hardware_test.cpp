@@ -42,10 +42,10 @@ constexpr bool kOptimised = !kSanitized;
 constexpr bool kOptimised = false;
 #endif
 
-// Operations per test: a million in the optimised build, a fiftieth of that otherwise so the
+// Operations per test: a million in the optimised build, a tenth of that otherwise so the
 // sanitizer run stays within seconds.
 constexpr int scaled(int optimisedCount) {
-    return kOptimised ? optimisedCount : optimisedCount / 50;
+    return kOptimised ? optimisedCount : optimisedCount / 10;
 }
 
 constexpr std::uint64_t kTop = 0x8000000000000000u;
