@@ -1,0 +1,350 @@
+// The wheelsize window driven through real Qt events, with the error box and the shell replaced by
+// recorders.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTest>
+#include <array>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "shell.h"
+#include "start_up.h"
+
+namespace {
+
+struct ErrorBox {
+    QString caption;
+    QString text;
+    bool operator==(const ErrorBox&) const = default;
+};
+
+void PrintTo(const ErrorBox& box, std::ostream* os) {
+    *os << '"' << box.caption.toStdString() << "\": \"" << box.text.toStdString() << '"';
+}
+
+std::optional<std::string> argument(const char* text) {
+    return text ? std::optional<std::string>(text) : std::nullopt;
+}
+
+struct ShellCall {
+    QWidget* owner;
+    std::optional<std::string> operation;
+    std::optional<std::string> file;
+    std::optional<std::string> parameters;
+    std::optional<std::string> directory;
+    int showCommand;
+};
+
+using Results = std::array<QString, 3>;  // Edit4, Edit6, Edit7
+
+class WheelsizeWindow : public testing::Test {
+  protected:
+    void SetUp() override {
+        ui::Application::setErrorBox([this](const QString& caption, const QString& text) {
+            errors.push_back({caption, text});
+        });
+        ui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
+                                     const char* parameters, const char* directory, int show) {
+            shellCalls.push_back({owner, argument(operation), argument(file), argument(parameters),
+                                  argument(directory), show});
+        });
+        form = wheelsize::createForm1();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void TearDown() override {
+        form.reset();
+        ui::Application::setErrorBox({});
+        ui::Shell::setExecute({});
+    }
+
+    template <class T = QWidget>
+    T* control(const char* name) {
+        T* found = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QLineEdit* edit(const char* name) { return control<QLineEdit>(name); }
+
+    Results results() {
+        return {edit("Edit4")->text(), edit("Edit6")->text(), edit("Edit7")->text()};
+    }
+
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static QString focusedName() { return focused() ? focused()->objectName() : QString(); }
+
+    static void pressEnter() { QTest::keyClick(focused(), Qt::Key_Return); }
+
+    // Replaces the whole text of an input box by typing, as a person would.
+    void retype(const char* name, const char* text) {
+        QLineEdit* box = edit(name);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+
+    // Clicks the round indicator, which every style counts as part of the button.
+    void clickRadio(const char* name) {
+        QTest::mouseClick(control(name), Qt::LeftButton, {}, QPoint(6, 8));
+    }
+
+    const Results inches{QStringLiteral(" 22.6"), QStringLiteral("  6.9"), QStringLiteral("  4.8")};
+    const Results centimetres{QStringLiteral(" 57.4"), QStringLiteral(" 17.5"),
+                              QStringLiteral(" 12.2")};
+    const Results none{};
+
+    std::unique_ptr<QWidget> form;
+    std::vector<ErrorBox> errors;
+    std::vector<ShellCall> shellCalls;
+};
+
+TEST_F(WheelsizeWindow, StartsWithTheSampleMarkingAndNoResults) {
+    EXPECT_EQ(edit("Edit1")->text(), "175");
+    EXPECT_EQ(edit("Edit2")->text(), "70");
+    EXPECT_EQ(edit("Edit3")->text(), "13");
+    EXPECT_EQ(results(), none);
+    EXPECT_TRUE(control<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_EQ(focusedName(), "Edit1");
+
+    EXPECT_EQ(form->objectName(), "Form1");
+    EXPECT_EQ(form->windowTitle(), "Расчет размеров колеса по маркировке");
+    EXPECT_EQ(ui::Application::title(), "Шинный калькулятор");
+    EXPECT_EQ(form->size(), QSize(353, 153));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+    EXPECT_TRUE(control<QPushButton>("Button1")->isDefault());
+    EXPECT_EQ(form->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_TRUE(errors.empty());
+}
+
+// Enter runs the calculation once from wherever the focus is; on the button itself the button's
+// own Enter and the window's must not both fire.
+TEST_F(WheelsizeWindow, EnterCalculatesFromEveryFocusableControl) {
+    struct Row {
+        const char* focus;
+        Qt::Key key;
+    };
+    for (const Row& row : {Row{"Edit1", Qt::Key_Return}, Row{"Edit3", Qt::Key_Return},
+                           Row{"Edit2", Qt::Key_Enter}, Row{"Button1", Qt::Key_Return},
+                           Row{"Button1", Qt::Key_Enter}, Row{"RadioButton1", Qt::Key_Return}}) {
+        SCOPED_TRACE(std::string(row.focus) + (row.key == Qt::Key_Enter ? " keypad Enter" : ""));
+        edit("Edit4")->clear();
+        control(row.focus)->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(control<QPushButton>("Button1"), &QPushButton::clicked);
+        QTest::keyClick(focused(), row.key,
+                        row.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(results(), inches);
+    }
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WheelsizeWindow, ClickingTheButtonCalculates) {
+    QTest::mouseClick(control("Button1"), Qt::LeftButton);
+    EXPECT_EQ(results(), inches);
+}
+
+// Switching the unit calculates; clicking the unit that is already chosen does nothing, which
+// shows after the marking has changed under it.
+TEST_F(WheelsizeWindow, ChoosingAUnitCalculatesOnlyWhenItChanges) {
+    clickRadio("RadioButton2");
+    EXPECT_TRUE(control<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("RadioButton1")->isChecked());
+    EXPECT_EQ(results(), centimetres);
+
+    retype("Edit1", "185");
+    EXPECT_EQ(results(), centimetres) << "typing alone recalculates nothing";
+    clickRadio("RadioButton2");
+    EXPECT_EQ(results(), centimetres) << "the checked button clicked again";
+
+    clickRadio("RadioButton1");
+    EXPECT_EQ(results(), (Results{" 23.2", "  7.3", "  5.1"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(WheelsizeWindow, ArrowKeysSwitchTheUnitAndCalculateOnce) {
+    QRadioButton* first = control<QRadioButton>("RadioButton1");
+    first->setFocus(Qt::TabFocusReason);
+    QSignalSpy toggles(control<QRadioButton>("RadioButton2"), &QRadioButton::toggled);
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_TRUE(control<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_EQ(toggles.count(), 1);
+    EXPECT_EQ(results(), centimetres);
+
+    QTest::keyClick(focused(), Qt::Key_Up);
+    EXPECT_TRUE(first->isChecked());
+    EXPECT_EQ(results(), inches);
+}
+
+TEST_F(WheelsizeWindow, RejectedTextIsReportedAndLeavesTheResults) {
+    pressEnter();
+    ASSERT_EQ(results(), inches);
+
+    edit("Edit1")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(focused(), Qt::Key_End);
+    QTest::keyClick(focused(), Qt::Key_Space);
+    pressEnter();
+    const ErrorBox trailingBlank{"Шинный калькулятор", "'175 ' is not a valid integer value."};
+    EXPECT_EQ(errors, std::vector<ErrorBox>{trailingBlank});
+    EXPECT_EQ(results(), inches);
+
+    // The unit follows the click; the results stay in the old unit.
+    clickRadio("RadioButton2");
+    EXPECT_TRUE(control<QRadioButton>("RadioButton2")->isChecked());
+    EXPECT_EQ(errors, (std::vector<ErrorBox>{trailingBlank, trailingBlank}));
+    EXPECT_EQ(results(), inches);
+
+    // Only the first rejected text is reported.
+    retype("Edit1", "abc");
+    edit("Edit2")->clear();
+    pressEnter();
+    EXPECT_EQ(errors.back(),
+              (ErrorBox{"Шинный калькулятор", "'abc' is not a valid integer value."}));
+    EXPECT_EQ(results(), inches);
+}
+
+// Tab skips the disabled result boxes and the unchecked radio button.
+TEST_F(WheelsizeWindow, TabVisitsInputsButtonAndTheCheckedUnit) {
+    const auto tabRound = [] {
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(focused(), Qt::Key_Tab);
+            visited << focusedName();
+        }
+        return visited;
+    };
+    EXPECT_EQ(tabRound(), (QStringList{"Edit2", "Edit3", "Button1", "RadioButton1", "Edit1"}));
+
+    clickRadio("RadioButton2");
+    edit("Edit1")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabRound(), (QStringList{"Edit2", "Edit3", "Button1", "RadioButton2", "Edit1"}));
+}
+
+TEST_F(WheelsizeWindow, MailLinkHandsTheShellTheAddressInCodePage1251) {
+    QLabel* link = control<QLabel>("Label9");
+    EXPECT_EQ(link->text(), "Письмо автору");
+    EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    ASSERT_EQ(shellCalls.size(), 1u);
+    const ShellCall& call = shellCalls.front();
+    EXPECT_EQ(call.owner, form.get());
+    EXPECT_EQ(call.operation, "open");
+    // "Про шинный калькулятор", one byte a letter.
+    EXPECT_EQ(call.file,
+              "mailto:author@example.org?Subject="
+              "\xCF\xF0\xEE \xF8\xE8\xED\xED\xFB\xE9 \xEA\xE0\xEB\xFC\xEA\xF3\xEB\xFF\xF2\xEE\xF0");
+    EXPECT_EQ(call.parameters, std::nullopt);
+    EXPECT_EQ(call.directory, std::nullopt);
+    EXPECT_EQ(call.showCommand, 0);
+    EXPECT_EQ(results(), none);
+    EXPECT_EQ(edit("Edit1")->text(), "175");
+
+    // A press taken off the link before release is no click.
+    QTest::mousePress(link, Qt::LeftButton);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(shellCalls.size(), 1u);
+}
+
+// The window's icon is the wheel: tyre, rim, disc, spokes and hub, transparent outside.
+TEST_F(WheelsizeWindow, IconShowsTheWheel) {
+    const QImage icon = form->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    struct Row {
+        const char* what;
+        int x, y;
+        QRgb colour;
+    };
+    for (const Row& row :
+         {Row{"outside, top left", 0, 0, 0x00000000},
+          Row{"outside, bottom right", 31, 31, 0x00000000}, Row{"tyre", 16, 1, 0xFF000000},
+          Row{"rim", 16, 5, 0xFFC0C0C0}, Row{"disc", 10, 10, 0xFF008080},
+          Row{"vertical spoke", 16, 8, 0xFFC0C0C0}, Row{"horizontal spoke", 24, 15, 0xFFC0C0C0},
+          Row{"hub", 18, 16, 0xFFC0C0C0}, Row{"hub centre", 15, 15, 0xFF808080}}) {
+        const QRgb pixel = icon.pixel(row.x, row.y);
+        // Transparent pixels carry no colour worth comparing.
+        EXPECT_EQ(qAlpha(pixel) == 0 ? 0u : pixel, row.colour) << row.what;
+    }
+}
+
+// Width QLineEdit has for text without scrolling it: the style's contents rectangle less the text
+// margins, the 2 pixels QLineEdit keeps clear on either side, and 1 for the cursor's column.
+int roomForText(const QLineEdit* box) {
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->contentsRect();
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents = box->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
+                               .marginsRemoved(box->textMargins());
+    return contents.width() - 2 * 2 - 1;
+}
+
+TEST_F(WheelsizeWindow, ResultTextsFitTheirBoxes) {
+    for (const char* name : {"Edit4", "Edit6", "Edit7"}) {
+        const QLineEdit* box = edit(name);
+        for (const char* text : {" 57.4", "-17.5", "-12.2", " -0.0", " 99.9"}) {
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(QString::fromLatin1(text)),
+                      roomForText(box))
+                << name << " \"" << text << '"';
+        }
+    }
+}
+
+// Labels take their captions' size; none may then run into another control or off the window.
+TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
+    const QList<QWidget*> children = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        const std::string name = label->objectName().toStdString();
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
+        EXPECT_GE(label->height(), label->fontMetrics().height()) << name;
+        EXPECT_TRUE(form->rect().contains(label->geometry())) << name;
+        for (const QWidget* other : children) {
+            if (other != label) {
+                EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+                    << name << " and " << other->objectName().toStdString();
+            }
+        }
+    }
+    for (const char* name : {"Button1", "RadioButton1", "RadioButton2"}) {
+        const auto* button = control<QAbstractButton>(name);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << name;
+    }
+    EXPECT_TRUE(control<QLabel>("Label4")->font().bold());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Test discovery runs the program too, before CTest sets the platform per test.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,113 @@
+#include "form1.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include "application.h"
+#include "dimensions.h"
+#include "shell.h"
+
+namespace {
+
+const QString kAuthorAddress = QStringLiteral("author@example.org");
+const QString kMailSubject = QStringLiteral("Про шинный калькулятор");
+
+// Runs a handler the way every event of the window runs: a failure is shown, not thrown.
+template <class Handler>
+auto guarded(TForm1* form, Handler handler) {
+    return [form, handler] { ui::Application::guard([form, handler] { (form->*handler)(); }); };
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    ui_.setupUi(this);
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(size());
+    // The icon is compiled into this library; a static library needs its resources pulled in.
+    Q_INIT_RESOURCE(wheelsize);
+    setWindowIcon(QIcon(QStringLiteral(":/wheelsize/wheelsize.ico")));
+
+    // The window is painted in the button face colour, like the buttons on it.
+    QPalette colours = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        colours.setColor(group, QPalette::Window, colours.color(group, QPalette::Button));
+    }
+    setPalette(colours);
+
+    // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for it.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+
+    QPalette link = ui_.Label9->palette();
+    link.setColor(QPalette::WindowText, Qt::blue);
+    ui_.Label9->setPalette(link);
+
+    // Labels take the size of their captions in the window's font.
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+
+    connect(ui_.Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
+    connect(ui_.Label9, &ui::LinkLabel::clicked, this, guarded(this, &TForm1::Label9Click));
+    // A radio button's click counts only when it makes the button the checked one, by mouse or
+    // by arrow key; clicking the checked button again runs nothing.
+    connect(ui_.RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) guarded(this, &TForm1::RadioButton1Click)();
+    });
+    connect(ui_.RadioButton2, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) guarded(this, &TForm1::RadioButton2Click)();
+    });
+
+    ui_.Edit1->setFocus(Qt::OtherFocusReason);
+    guarded(this, &TForm1::FormCreate)();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        ui_.Button1->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::Button1Click() { Clculate(); }
+
+void TForm1::FormCreate() {
+    ui_.Edit1->setText(QStringLiteral("175"));
+    ui_.Edit2->setText(QStringLiteral("70"));
+    ui_.Edit3->setText(QStringLiteral("13"));
+    ui_.Edit4->clear();
+    ui_.Edit6->clear();
+    ui_.Edit7->clear();
+}
+
+// The mail program gets the text in the Windows Cyrillic code page, the subject's letters and
+// spaces as they are; whatever the shell answers is of no concern to the window.
+void TForm1::Label9Click() {
+    const QByteArray file = ui::Shell::toAnsi(QStringLiteral("mailto:") + kAuthorAddress +
+                                              QStringLiteral("?Subject=") + kMailSubject);
+    ui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, ui::Shell::kHide);
+}
+
+// Reads the unit, then the three marking texts; writes the three results only when every text
+// converts, so a rejected text leaves the previous results standing.
+void TForm1::Clculate() {
+    const auto unit =
+        ui_.RadioButton1->isChecked() ? wheelsize::Unit::Inches : wheelsize::Unit::Centimetres;
+    const wheelsize::DimensionTexts results = wheelsize::computeDimensions(
+        ui_.Edit1->text().toStdString(), ui_.Edit2->text().toStdString(),
+        ui_.Edit3->text().toStdString(), unit);
+    ui_.Edit4->setText(QString::fromStdString(results.height));
+    ui_.Edit6->setText(QString::fromStdString(results.width));
+    ui_.Edit7->setText(QString::fromStdString(results.sidewall));
+}
+
+void TForm1::RadioButton1Click() { Clculate(); }
+
+void TForm1::RadioButton2Click() { Clculate(); }

@@ -1,0 +1,29 @@
+#pragma once
+// The wheelsize window: a tyre marking in three boxes, the three dimensions computed from it in
+// inches or centimetres, and a link that starts a mail message to the author.
+
+#include <QWidget>
+
+#include "ui_form1.h"
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+  protected:
+    // Enter anywhere in the window presses the default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // Event handlers; Qt calls each through ui::Application::guard.
+    void Button1Click();
+    void FormCreate();
+    void Label9Click();
+    void Clculate();
+    void RadioButton1Click();
+    void RadioButton2Click();
+
+    Ui::TForm1 ui_;
+};
