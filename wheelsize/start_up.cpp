@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "application.h"
-#include "form1.h"
+#include "tform1.h"
 
 namespace wheelsize {
 

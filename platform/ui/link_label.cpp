@@ -4,7 +4,7 @@
 
 namespace ui {
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {}
+LinkLabel::LinkLabel(QWidget* parent) : AutoSizeLabel(parent) {}
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
@@ -12,7 +12,7 @@ void LinkLabel::mousePressEvent(QMouseEvent* event) {
         event->accept();
         return;
     }
-    QLabel::mousePressEvent(event);
+    AutoSizeLabel::mousePressEvent(event);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
@@ -23,7 +23,7 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
         if (rect().contains(event->position().toPoint())) emit clicked();
         return;
     }
-    QLabel::mouseReleaseEvent(event);
+    AutoSizeLabel::mouseReleaseEvent(event);
 }
 
 }  // namespace ui

@@ -1,12 +1,13 @@
 #pragma once
 // A label that answers a mouse click: clicked() fires when the left button, pressed on the label,
-// is released over it. The look (colour, cursor) is left to the form.
+// is released over it. It sizes itself to its caption; the look (colour, cursor) is left to the
+// form.
 
-#include <QLabel>
+#include "auto_size_label.h"
 
 namespace ui {
 
-class LinkLabel : public QLabel {
+class LinkLabel : public AutoSizeLabel {
     Q_OBJECT
 
   public:

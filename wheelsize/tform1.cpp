@@ -1,12 +1,12 @@
-#include "form1.h"
+#include "tform1.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
 
 #include "application.h"
 #include "dimensions.h"
+#include "pixel_fonts.h"
 #include "shell.h"
 
 namespace {
@@ -41,17 +41,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setPalette(colours);
 
     // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for it.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    setFont(font);
+    ui::applyPixelFonts(this);
 
     QPalette link = ui_.Label9->palette();
     link.setColor(QPalette::WindowText, Qt::blue);
     ui_.Label9->setPalette(link);
-
-    // Labels take the size of their captions in the window's font.
-    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
 
     connect(ui_.Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
     connect(ui_.Label9, &ui::LinkLabel::clicked, this, guarded(this, &TForm1::Label9Click));
