@@ -46,11 +46,16 @@ char32_t RegionalSettings::readSystemDecimalSeparator() {
     if (numeric == static_cast<locale_t>(0)) return U'.';
     const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
     const char* codeset = nl_langinfo_l(CODESET, numeric);
-    const std::optional<char32_t> separator =
-        singleCharacter(radix ? std::string_view(radix) : std::string_view(),
-                        codeset ? std::string_view(codeset) : std::string_view());
+    const char32_t separator =
+        separatorFromLocaleText(radix ? std::string_view(radix) : std::string_view(),
+                                codeset ? std::string_view(codeset) : std::string_view());
     freelocale(numeric);
-    return separator.value_or(U'.');
+    return separator;
+}
+
+char32_t RegionalSettings::separatorFromLocaleText(std::string_view radix,
+                                                   std::string_view codeset) {
+    return singleCharacter(radix, codeset).value_or(U'.');
 }
 
 void RegionalSettings::reload() { state().fromSystem = readSystemDecimalSeparator(); }

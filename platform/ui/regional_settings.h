@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <optional>
+#include <string_view>
 
 namespace ui {
 
@@ -18,6 +19,10 @@ class RegionalSettings : public QObject {
     // Reads the decimal symbol of the numeric locale that the environment names now
     // (LC_ALL, LC_NUMERIC, LANG): its one character, or '.' when it is longer, empty or unreadable.
     static char32_t readSystemDecimalSeparator();
+
+    // The separator that a locale's decimal-point text gives: its one character when the text is
+    // exactly one (ASCII, or one UTF-8 character in a UTF-8 locale), else '.'.
+    static char32_t separatorFromLocaleText(std::string_view radix, std::string_view codeset);
 
     // Reads the system's symbol again (also done on every QEvent::LocaleChange once watching).
     static void reload();

@@ -1,0 +1,422 @@
+// The comparison window driven through real Qt events on the offscreen platform, with the error
+// box replaced by a recorder and the decimal separator pinned.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "application.h"
+#include "jpeg_image.h"
+#include "qt_printers.h"
+#include "regional_settings.h"
+#include "tform1.h"
+
+namespace {
+
+using Report = std::map<QString, QString>;
+
+const char* const kReportLabels[] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
+                                     "Label17", "Label18", "Label25", "Label20", "Label21",
+                                     "Label22", "Label26", "Label27"};
+
+Report startReport() {
+    Report report;
+    for (const char* name : kReportLabels) report[name] = "0";
+    report["Label27"] = "НЕТ ДАННЫХ";
+    return report;
+}
+
+// 185/65 R13 -> 205/70 R15, the sizes the window starts with, with separator '.'.
+Report startSizesReport() {
+    return {{"Label8", "185"},
+            {"Label10", "570.7"},
+            {"Label12", "330.2"},
+            {"Label24", "120.25"},
+            {"Label16", "205"},
+            {"Label17", "668"},
+            {"Label18", "381"},
+            {"Label25", "143.5"},
+            {"Label20", "20"},
+            {"Label21", "97.3"},
+            {"Label22", "50.8"},
+            {"Label26", "23.25"},
+            {"Label27", "Вывод: Ваш Автомобиль станет выше на 48.65 мм."}};
+}
+
+Report withComma(Report report) {
+    for (auto& [name, text] : report) text.replace('.', ',');
+    report["Label27"] = "Вывод: Ваш Автомобиль станет выше на 48,65 мм.";
+    return report;
+}
+
+// A shown Form1 whose error boxes and handler runs are recorded.
+class Form {
+  public:
+    explicit Form(char32_t separator = U'.') {
+        ui::RegionalSettings::pin(separator);
+        ui::Application::setErrorBox(
+            [this](const QString&, const QString& text) { boxes.append(text); });
+        QObject::connect(&form, &TForm1::textsRead,
+                         [this](const QStringList& texts) { runs.push_back(texts); });
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    ~Form() {
+        ui::Application::setErrorBox({});
+        ui::RegionalSettings::pin(std::nullopt);
+    }
+
+    template <class Widget>
+    Widget* find(const QString& name) {
+        auto* widget = form.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QComboBox* combo(int n) { return find<QComboBox>(QString("ComboBox%1").arg(n)); }
+
+    Report report() {
+        Report texts;
+        for (const char* name : kReportLabels) texts[name] = find<QLabel>(name)->text();
+        return texts;
+    }
+
+    // Replaces the whole text of a combo box in one change: select all, paste.
+    void paste(int n, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(combo(n), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(combo(n), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void pickWithMouse(int n, int row) {
+        QComboBox* box = combo(n);
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex index = box->model()->index(row, 0);
+        view->scrollTo(index);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    }
+
+    // ComboBox1's text as each run of the handler saw it.
+    QStringList widthsSeen() const {
+        QStringList widths;
+        for (const QStringList& texts : runs) widths.append(texts[0]);
+        return widths;
+    }
+
+    TForm1 form;
+    QStringList boxes;
+    std::vector<QStringList> runs;
+};
+
+TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
+    Form f;
+    EXPECT_EQ(f.report(), startReport());
+    const QStringList texts = {"185", "65", "13", "205", "70", "15"};
+    const int counts[] = {27, 15, 19, 26, 15, 19};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(f.combo(n)->currentText(), texts[n - 1]);
+        EXPECT_EQ(f.combo(n)->count(), counts[n - 1]);
+        EXPECT_EQ(f.combo(n)->maxVisibleItems(), 8);
+        EXPECT_TRUE(f.combo(n)->isEditable());
+        EXPECT_EQ(f.combo(n)->completer(), nullptr);
+    }
+    EXPECT_EQ(f.combo(1)->itemText(26), " ");
+    EXPECT_EQ(f.combo(4)->itemText(25), "365");
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_FALSE(f.find<QPushButton>("Button1")->isVisible());
+    EXPECT_EQ(f.find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(f.form.windowTitle(),
+              "Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] ");
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+TEST(Form1, ErasingAndRetypingTheWidthRunsTheHandlerForEveryKeystroke) {
+    Form f;
+    QComboBox* width = f.combo(1);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(width, Qt::Key_Backspace);
+    EXPECT_EQ(f.boxes, QStringList{"'' is not a valid floating point value."});
+    EXPECT_EQ(f.find<QLabel>("Label8")->text(), "1");  // from the run for "1"; "" wrote nothing
+    QTest::keyClicks(width, "195");
+
+    EXPECT_EQ(f.widthsSeen(), QStringList({"18", "1", "", "1", "19", "195"}));
+    EXPECT_EQ(f.boxes.size(), 1);
+    Report expected = startSizesReport();
+    expected["Label8"] = "195";
+    expected["Label10"] = "583.7";
+    expected["Label24"] = "126.75";
+    expected["Label20"] = "10";
+    expected["Label21"] = "84.3";
+    expected["Label26"] = "16.75";
+    expected["Label27"] = "Вывод: Ваш Автомобиль станет выше на 42.15 мм.";
+    EXPECT_EQ(f.report(), expected);
+}
+
+TEST(Form1, EveryWayOfPickingAnEntryRunsTheHandlerOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Form&)> pick;
+        QStringList texts;  // what the one run reads
+    };
+    const Case cases[] = {
+        {"Down with the list closed",
+         [](Form& f) { QTest::keyClick(f.combo(2), Qt::Key_Down); },
+         {"185", "70", "13", "205", "70", "15"}},
+        {"Up in the open list, then Enter",
+         [](Form& f) {
+             f.combo(6)->showPopup();
+             QTest::keyClick(f.combo(6)->view(), Qt::Key_Up);
+             QTest::keyClick(f.combo(6)->view(), Qt::Key_Return);
+         },
+         {"185", "65", "13", "205", "70", "14"}},
+        {"a mouse click in the open list",
+         [](Form& f) { f.pickWithMouse(3, 6); },
+         {"185", "65", "16", "205", "70", "15"}},
+        {"a mouse click on the last entry of ComboBox4",
+         [](Form& f) { f.pickWithMouse(4, 25); },
+         {"185", "65", "13", "365", "70", "15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        c.pick(f);
+        ASSERT_EQ(f.runs.size(), 1u);
+        EXPECT_EQ(f.runs[0], c.texts);
+        EXPECT_TRUE(f.boxes.isEmpty());
+        EXPECT_NE(f.report(), startReport());
+    }
+}
+
+TEST(Form1, TheSingleSpaceEntryIsRejectedAndLeavesTheWholeReport) {
+    Form f;
+    QTest::keyClick(f.combo(3), Qt::Key_Down);  // 185/65 R14: a report that differs from the start
+    const Report before = f.report();
+    ASSERT_NE(before, startReport());
+    f.pickWithMouse(1, 26);
+    EXPECT_EQ(f.combo(1)->currentText(), " ");
+    EXPECT_EQ(f.runs.size(), 2u);
+    EXPECT_EQ(f.boxes, QStringList{"' ' is not a valid floating point value."});
+    EXPECT_EQ(f.report(), before);
+}
+
+TEST(Form1, AFailedRunKeepsTheLabelsWrittenBeforeIt) {
+    struct Case {
+        const char* name;
+        int box;
+        QString text;
+        QString errorBox;
+        std::vector<const char*> rewritten;
+    };
+    const Case cases[] = {
+        {"ComboBox1 rejected: nothing",
+         1,
+         "18 5",
+         "'18 5' is not a valid floating point value.",
+         {}},
+        {"ComboBox1 overflows: nothing", 1, "1e309", "Floating point overflow.", {}},
+        {"ComboBox2 rejected: the old width",
+         2,
+         "abc",
+         "'abc' is not a valid floating point value.",
+         {"Label8"}},
+        {"ComboBox4 rejected: the old size",
+         4,
+         "abc",
+         "'abc' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24"}},
+        {"ComboBox5 empty: the old size and the new width",
+         5,
+         "",
+         "'' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24", "Label16"}},
+        {"ComboBox6 with a decimal comma: the same",
+         6,
+         "1,5",
+         "'1,5' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24", "Label16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.paste(c.box, c.text);
+        ASSERT_EQ(f.runs.size(), 1u);
+        EXPECT_EQ(f.boxes, QStringList{c.errorBox});
+        Report expected = startReport();
+        for (const char* name : c.rewritten) expected[name] = startSizesReport()[name];
+        EXPECT_EQ(f.report(), expected);
+    }
+}
+
+TEST(Form1, NumbersFollowTheRegionalDecimalSeparatorAsItChanges) {
+    Form f(U',');
+    // Down then Up on the rim: the last run reads the start sizes again.
+    QTest::keyClick(f.combo(3), Qt::Key_Down);
+    QTest::keyClick(f.combo(3), Qt::Key_Up);
+    EXPECT_EQ(f.report(), withComma(startSizesReport()));
+
+    f.paste(1, "12,5");
+    EXPECT_EQ(f.find<QLabel>("Label10")->text(), "346,45");
+    EXPECT_TRUE(f.boxes.isEmpty());
+
+    ui::RegionalSettings::pin(U'.');  // the user changes the setting while the window is open
+    f.paste(1, "185");
+    EXPECT_EQ(f.report(), startSizesReport());
+    f.paste(1, "12,5");
+    EXPECT_EQ(f.boxes, QStringList{"'12,5' is not a valid floating point value."});
+}
+
+TEST(Form1, KeepsItsSizeWhenSomethingTriesToResizeIt) {
+    Form f;
+    f.form.resize(800, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+    f.form.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return "none";
+    // An editable combo box keeps the focus in its edit field.
+    if (auto* box = qobject_cast<QComboBox*>(focus->parentWidget())) return box->objectName();
+    if (qobject_cast<QTabBar*>(focus)) return "tabs";
+    return focus->objectName();
+}
+
+QStringList tabThrough(int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names.append(focusName());
+    }
+    return names;
+}
+
+TEST(Form1, TabGoesThroughThePickersAndTheTextsOfEachPage) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(8), QStringList({"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
+                                          "ComboBox5", "ComboBox6", "Memo1", "tabs"}));
+    QTest::keyClick(pages->tabBar(), Qt::Key_Right);  // to the second page
+    EXPECT_EQ(pages->currentIndex(), 1);
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(3), QStringList({"RichEdit1", "Memo2", "tabs"}));
+    EXPECT_TRUE(f.runs.empty());
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    // Key events carrying the text: QTest::keyClicks handles ASCII only.
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST(Form1, TheReferencePageHoldsTheLoadAndSpeedTables) {
+    Form f;
+    const QStringList lines = f.find<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[0], "Таблица индексов нагрузки");
+    EXPECT_EQ(lines[19], "Таблица индексов скорости");
+    for (int i : {1, 16, 17, 18}) EXPECT_EQ(lines[i], "") << "line " << i + 1;
+
+    std::map<int, int> loads;
+    const int widths[] = {12, 12, 13, 14, 14};
+    for (int row = 0; row < 14; ++row) {
+        const QStringList cells = lines[2 + row].split('\t');
+        ASSERT_EQ(cells.size(), 5) << "line " << row + 3;
+        for (int column = 0; column < 5; ++column) {
+            const QString& cell = cells[column];
+            SCOPED_TRACE(cell.toStdString());
+            EXPECT_EQ(cell.size(), widths[column]);
+            const QStringList parts = cell.split('.', Qt::SkipEmptyParts);
+            ASSERT_EQ(parts.size(), 2);
+            EXPECT_EQ(parts[0].toInt(), 60 + 14 * column + row);
+            loads[parts[0].toInt()] = parts[1].toInt();
+        }
+    }
+    const std::map<int, int> published = {
+        {60, 250},  {61, 257},   {62, 265},   {63, 272},   {64, 280},   {65, 290},
+        {66, 300},  {67, 307},   {68, 315},   {69, 325},   {70, 335},   {73, 365},
+        {74, 375},  {87, 545},   {88, 560},   {100, 800},  {101, 825},  {102, 850},
+        {107, 975}, {108, 1000}, {115, 1215}, {116, 1250}, {122, 1500}, {129, 1850}};
+    for (const auto& [index, load] : published) EXPECT_EQ(loads[index], load) << index;
+    for (int index = 61; index <= 129; ++index) EXPECT_GT(loads[index], loads[index - 1]) << index;
+
+    const QStringList speeds = {"N\t140", "Р\t150", "Q\t160", "R\t170", "S\t180", "Т\t190",
+                                "U\t200", "H\t210", "V\t240", "W\t270", "Y\t300", "ZR\tсвыше 240"};
+    EXPECT_EQ(lines.mid(20), speeds);
+    EXPECT_EQ(lines[21][0].unicode(), 0x0420);
+    EXPECT_EQ(lines[25][0].unicode(), 0x0422);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.endsWith('\t') || line.endsWith(' ')) << line.toStdString();
+    }
+}
+
+TEST(Form1, BothMemosShowTheAdvertisementAndOnlyTheReferenceIsEditable) {
+    Form f;
+    auto* memo1 = f.find<QPlainTextEdit>("Memo1");
+    auto* memo2 = f.find<QPlainTextEdit>("Memo2");
+    auto* reference = f.find<QTextEdit>("RichEdit1");
+    const QStringList lines = memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(
+        lines[1],
+        "Наш магазин предлагает огромный выбор запчастей для отечественных автомобилей и для ");
+    EXPECT_EQ(lines[4], "автомобильные аккумуляторы,  автокосметику и многое другое...");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "Адрес:");
+    EXPECT_EQ(lines[9], "www.orvinta-auto.example");
+    EXPECT_TRUE(f.form.windowTitle().contains("[" + lines[9] + "]"));
+    EXPECT_TRUE(lines[10].startsWith("ICQ: "));
+    EXPECT_EQ(memo2->toPlainText(), memo1->toPlainText());
+
+    const QString advertisement = memo1->toPlainText();
+    typeText(memo1, "Щ");
+    typeText(memo2, "Щ");
+    EXPECT_EQ(memo1->toPlainText(), advertisement);
+    EXPECT_EQ(memo2->toPlainText(), advertisement);
+    const QString tables = reference->toPlainText();
+    typeText(reference, "Щ");
+    EXPECT_EQ(reference->toPlainText(), "Щ" + tables);
+    EXPECT_TRUE(f.runs.empty());
+}
+
+TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
+    TForm1 hidden;
+    EXPECT_TRUE(hidden.findChild<ui::JpegImage*>("Image1")->picture().isNull());
+
+    Form f;
+    f.form.grab();
+    const auto* tyre = f.find<ui::JpegImage>("Image1");
+    const auto* banner = f.find<ui::JpegImage>("Image2");
+    EXPECT_EQ(tyre->picture().size(), QSize(334, 264));
+    EXPECT_EQ(banner->picture().size(), QSize(276, 35));
+    EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
+    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_FALSE(TForm1::mainIcon().isNull());
+}
+
+}  // namespace

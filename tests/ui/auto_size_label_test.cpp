@@ -1,0 +1,42 @@
+#include "auto_size_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+
+namespace {
+
+TEST(AutoSizeLabel, FitsItsTextAndKeepsItsTopLeftCorner) {
+    QWidget parent;
+    ui::AutoSizeLabel label(&parent);
+    label.setGeometry(336, 76, 10, 24);
+    QFont font = label.font();
+    font.setPixelSize(21);
+    label.setFont(font);
+
+    for (const char* text : {"0", "570.7", "46.5000000000001", "1"}) {
+        label.setText(QString::fromUtf8(text));
+        SCOPED_TRACE(text);
+        EXPECT_EQ(label.pos(), QPoint(336, 76));
+        EXPECT_EQ(label.size(), label.sizeHint());
+    }
+    const int narrow = label.width();
+    label.setText(QStringLiteral("Вывод: Ваш Автомобиль станет выше на 48.65 мм."));
+    EXPECT_GT(label.width(), narrow);
+}
+
+TEST(AutoSizeLabel, RefitsWhenItsFontChanges) {
+    QWidget parent;
+    ui::AutoSizeLabel label(&parent);
+    label.move(24, 208);
+    label.setText(QStringLiteral("НЕТ ДАННЫХ"));
+    const QSize small = label.size();
+    QFont font = label.font();
+    font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 2 : 40);
+    label.setFont(font);
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_GT(label.width(), small.width());
+    EXPECT_EQ(label.pos(), QPoint(24, 208));
+}
+
+}  // namespace
