@@ -19,3 +19,9 @@ endfunction()
 # One Google Test executable per folder of tests; CTest learns each case by name.
 include(GoogleTest)
 find_package(GTest REQUIRED)
+
+# Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):
+# no moc/uic scanning, so a stray Qt include cannot slip in through generated code.
+function(plain_cpp target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
