@@ -16,7 +16,7 @@ namespace {
 double store(Extended value) { return value.storeDouble(); }
 
 class Run {
-public:
+  public:
     Run(const std::array<std::string_view, 6>& texts, char32_t separator)
         : texts_(texts), separator_(separator) {}
 
@@ -25,7 +25,9 @@ public:
         return rt::textToFloat(texts_[static_cast<std::size_t>(box - 1)], separator_);
     }
 
-    void write(const char* label, double value) { write(label, rt::floatToText(value, separator_)); }
+    void write(const char* label, double value) {
+        write(label, rt::floatToText(value, separator_));
+    }
 
     void write(const char* label, std::string text) {
         LabelWrite& w = result.writes[result.count++];
@@ -37,7 +39,7 @@ public:
 
     ComparisonRun result;
 
-private:
+  private:
     const std::array<std::string_view, 6>& texts_;
     char32_t separator_;
 };

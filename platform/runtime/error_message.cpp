@@ -5,7 +5,8 @@ namespace rt {
 std::string errorBoxText(std::string_view message) {
     std::string text(message);
     // Bytes above 0x7F are parts of non-ASCII characters, all of which rank above ".".
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
+    if (!text.empty() &&
+        static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) {
         text += '.';
     }
     return text;

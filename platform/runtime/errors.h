@@ -8,34 +8,34 @@
 namespace rt {
 
 class Exception : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A text that is not a number of the expected form.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // Faults of the floating-point arithmetic.
 class EMathError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 class EOverflow : public EMathError {
-public:
+  public:
     EOverflow() : EMathError("Floating point overflow") {}
 };
 
 class EZeroDivide : public EMathError {
-public:
+  public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
 };
 
 class EInvalidOp : public EMathError {
-public:
+  public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
 };
 

@@ -56,7 +56,8 @@ Extended roundPack(bool negative, std::int32_t exp, std::uint64_t sig, std::uint
             extra = (sig << (64 - shift)) | (extra != 0 ? 1u : 0u);
             sig >>= shift;
         } else {
-            extra = (shift == 64 ? sig : 0) | ((shift == 64 ? extra : (sig | extra)) != 0 ? 1u : 0u);
+            extra =
+                (shift == 64 ? sig : 0) | ((shift == 64 ? extra : (sig | extra)) != 0 ? 1u : 0u);
             sig = 0;
         }
         if (extra > kHalf || (extra == kHalf && (sig & 1u) != 0)) ++sig;
@@ -81,8 +82,8 @@ Extended roundPack(bool negative, std::int32_t exp, std::uint64_t sig, std::uint
 Extended roundPack128(bool negative, std::int32_t exp, u128 m, Extended::Flags& flags) {
     if (m == 0) return pack(negative, 0, 0);
     const auto hi = static_cast<std::uint64_t>(m >> 64);
-    const int shift = hi != 0 ? std::countl_zero(hi)
-                              : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
+    const int shift =
+        hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
     m <<= shift;
     return roundPack(negative, exp - shift, static_cast<std::uint64_t>(m >> 64),
                      static_cast<std::uint64_t>(m), flags);
@@ -173,7 +174,9 @@ Extended Extended::inchMillimetres() {
     return pack(false, kBias + 4, quotient);
 }
 
-Extended Extended::add(Extended a, Extended b, Flags& flags) { return addOrSub(a, b, false, flags); }
+Extended Extended::add(Extended a, Extended b, Flags& flags) {
+    return addOrSub(a, b, false, flags);
+}
 
 Extended Extended::sub(Extended a, Extended b, Flags& flags) { return addOrSub(a, b, true, flags); }
 
@@ -264,8 +267,7 @@ double Extended::toDouble(Extended a, Flags& flags) {
     }
     // For a normal double, kept holds the hidden bit at 52, which adds one to the exponent
     // field; a carry out of the significand moves into the exponent field by itself.
-    std::uint64_t bits =
-        e + 1023 >= 1 ? (static_cast<std::uint64_t>(e + 1022) << 52) + kept : kept;
+    std::uint64_t bits = e + 1023 >= 1 ? (static_cast<std::uint64_t>(e + 1022) << 52) + kept : kept;
     if (roundUp) ++bits;
     if ((bits >> 52) >= 0x7FF) {
         flags |= kOverflow;

@@ -14,13 +14,13 @@
 //     return the value the hardware would give with faults masked (an infinity on overflow);
 //   - the operators throw EOverflow, EZeroDivide or EInvalidOp at the first fault.
 
-#include <cstdint>
 #include <compare>
+#include <cstdint>
 
 namespace rt {
 
 class Extended {
-public:
+  public:
     enum Flag : unsigned { kOverflow = 1u, kZeroDivide = 2u, kInvalid = 4u };
     using Flags = unsigned;
 
@@ -69,7 +69,9 @@ public:
     friend Extended operator-(Extended a, Extended b);
     friend Extended operator*(Extended a, Extended b);
     friend Extended operator/(Extended a, Extended b);
-    Extended operator-() const { return fromBits(static_cast<std::uint16_t>(signExp_ ^ 0x8000u), sig_); }
+    Extended operator-() const {
+        return fromBits(static_cast<std::uint16_t>(signExp_ ^ 0x8000u), sig_);
+    }
     Extended abs() const { return fromBits(static_cast<std::uint16_t>(signExp_ & 0x7FFFu), sig_); }
 
     // Ordered comparison; both zeros are equal.
@@ -79,7 +81,7 @@ public:
     // Exact bit equality, for tests.
     bool sameBits(Extended other) const { return signExp_ == other.signExp_ && sig_ == other.sig_; }
 
-private:
+  private:
     std::uint16_t signExp_ = 0;
     std::uint64_t sig_ = 0;
 };

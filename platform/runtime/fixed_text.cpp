@@ -16,7 +16,8 @@ std::string fixedText51(double value) {
         // value = digits * 10^(N - 18); keep N + 1 digits, i.e. whole tenths, halves up.
         const int kept = d.exponent + 1;
         if (kept >= 18) {
-            integerPart = std::to_string(d.digits) + std::string(static_cast<std::size_t>(kept - 18), '0');
+            integerPart =
+                std::to_string(d.digits) + std::string(static_cast<std::size_t>(kept - 18), '0');
             tenths = static_cast<int>(d.digits % 10);
             integerPart.pop_back();
             if (kept > 18) tenths = 0;

@@ -29,7 +29,9 @@ Table buildTable() {
         const auto topBits = static_cast<int>(std::bit_width(five.back()));
         const int bits = static_cast<int>(five.size() - 1) * 32 + topBits;
         // Bit i of 5^n.
-        const auto bit = [&](int i) { return (five[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u; };
+        const auto bit = [&](int i) {
+            return (five[static_cast<std::size_t>(i / 32)] >> (i % 32)) & 1u;
+        };
         std::uint64_t sig = 0;
         const int lowest = bits - 64;  // index of the lowest bit kept
         for (int i = bits - 1; i >= 0 && i >= lowest; --i) sig = (sig << 1) | bit(i);
@@ -47,7 +49,8 @@ Table buildTable() {
                 }
             }
         }
-        table[static_cast<std::size_t>(n)] = Extended::fromBits(static_cast<std::uint16_t>(exp), sig);
+        table[static_cast<std::size_t>(n)] =
+            Extended::fromBits(static_cast<std::uint16_t>(exp), sig);
     }
     return table;
 }

@@ -6,7 +6,7 @@
 namespace rt {
 
 class PowerOfTen {
-public:
+  public:
     // The largest n with 10^n in the extended range (about 1.19e4932).
     static constexpr int kMaxExponent = 4932;
     // The largest n for which 10^n is exact: 10^27 = 5^27 * 2^27 and 5^27 < 2^64 <= 5^28.

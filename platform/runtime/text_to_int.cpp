@@ -32,8 +32,9 @@ std::int32_t textToInt(std::string_view text) {
     }
 
     std::uint32_t pattern = 0;
-    if (i < size && (text[i] == '$' || text[i] == 'x' || text[i] == 'X' ||
-                     (text[i] == '0' && i + 1 < size && (text[i + 1] == 'x' || text[i + 1] == 'X')))) {
+    if (i < size &&
+        (text[i] == '$' || text[i] == 'x' || text[i] == 'X' ||
+         (text[i] == '0' && i + 1 < size && (text[i + 1] == 'x' || text[i + 1] == 'X')))) {
         i += text[i] == '0' ? 2u : 1u;
         if (i == size) reject(text);
         int significant = 0;

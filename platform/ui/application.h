@@ -4,7 +4,6 @@
 // machinery.
 
 #include <QString>
-
 #include <exception>
 #include <functional>
 #include <utility>
@@ -12,7 +11,7 @@
 namespace ui {
 
 class Application {
-public:
+  public:
     // The title a program gets when it sets none: the program file's name without its directory,
     // cut before its first ".", every character after the first in lower case
     // ("/opt/CALC.TEST.EXE" -> "Calc").
@@ -42,7 +41,7 @@ public:
         }
     }
 
-private:
+  private:
     static void showDefaultBox(const QString& caption, const QString& text);
 };
 

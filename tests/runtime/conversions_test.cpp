@@ -39,6 +39,7 @@ TEST_P(TextToFloatTest, GivesTheExpectedBits) {
     EXPECT_EQ(x.significand(), row.significand) << std::hex << x.significand();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Accepted, TextToFloatTest,
     testing::Values(Parsed{"185", U'.', 0x4006, 0xB900000000000000},
@@ -63,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Parsed{"18446744073709551616", U'.', 0x403F, 0x8000000000000000},  // 2^64
                     Parsed{"0.000000000000000000000000000000000001e36", U'.', 0x3FFF,
                            0x8000000000000000}));
+// clang-format on
 
 struct Bad {
     const char* text;
@@ -79,10 +81,12 @@ TEST_P(RejectedFloatTest, NamesTheWholeText) {
         rt::textToFloat(row.text, row.separator);
         ADD_FAILURE() << "accepted";
     } catch (const rt::EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + std::string(row.text) + "' is not a valid floating point value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(row.text) + "' is not a valid floating point value");
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rejected, RejectedFloatTest,
     testing::Values(Bad{"", U'.'}, Bad{" ", U'.'}, Bad{"-", U'.'}, Bad{"+", U'.'}, Bad{"e5", U'.'},
@@ -90,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Bad{"1,5", U'.'}, Bad{"1.5", U','}, Bad{"1.5.0", U'.'}, Bad{"1e5000", U'.'}, Bad{"1e-5000", U'.'},
                     Bad{"1e4999", U'.'}, Bad{"1e4933", U'.'}, Bad{"abc", U'.'}, Bad{"1e+-5", U'.'},
                     Bad{"1 000", U'.'}, Bad{"185мм", U'.'}));
+// clang-format on
 
 TEST(TextToFloatTest, SeparatorMayBeAnyCharacter) {
     // A multi-byte separator is matched whole.
@@ -124,6 +129,7 @@ TEST_P(FloatToTextTest, FifteenDigitsShortestForm) {
     EXPECT_EQ(rt::floatToText(GetParam().value, GetParam().separator), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, FloatToTextTest,
     testing::Values(Shown{570.7, U'.', "570.7"}, Shown{570.7, U',', "570,7"},
@@ -139,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{1.7976931348623157e308, U'.', "1.79769313486232E308"},
                     Shown{4.9406564584124654e-324, U'.', "4.94065645841247E-324"},
                     Shown{2.5e-4, U'\u066B', "0\u066B00025"}));
+// clang-format on
 
 // ---- text to integer --------------------------------------------------------------------------
 
@@ -153,6 +160,7 @@ class TextToIntTest : public testing::TestWithParam<IntRow> {};
 
 TEST_P(TextToIntTest, Accepts) { EXPECT_EQ(rt::textToInt(GetParam().text), GetParam().value); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Accepted, TextToIntTest,
     testing::Values(IntRow{"175", 175}, IntRow{"  175", 175}, IntRow{"+70", 70}, IntRow{"-175", -175},
@@ -161,6 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntRow{"2147483647", 2147483647}, IntRow{"-2147483648", INT32_MIN},
                     IntRow{"$FFFFFFFF", -1}, IntRow{"-$FFFFFFFF", 1}, IntRow{"$000000001", 1},
                     IntRow{"$80000000", INT32_MIN}, IntRow{"0000000000002147483647", 2147483647}));
+// clang-format on
 
 class RejectedIntTest : public testing::TestWithParam<const char*> {};
 
@@ -169,14 +178,17 @@ TEST_P(RejectedIntTest, NamesTheWholeText) {
         rt::textToInt(GetParam());
         ADD_FAILURE() << "accepted";
     } catch (const rt::EConvertError& e) {
-        EXPECT_EQ(std::string(e.what()), "'" + std::string(GetParam()) + "' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + std::string(GetParam()) + "' is not a valid integer value");
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Rejected, RejectedIntTest,
                          testing::Values("", " ", "-", "+", "$", "0x", "x", "175 ", "17.5", "1 75",
                                          "\t5", "- 5", "+-5", "2147483648", "-2147483649",
                                          "$100000000", "$G", "99999999999999999999", "1e3"));
+// clang-format on
 
 // ---- 5.1 text ---------------------------------------------------------------------------------
 
@@ -189,8 +201,11 @@ void PrintTo(const Fixed& row, std::ostream* os) { *os << '"' << row.text << '"'
 
 class FixedTextTest : public testing::TestWithParam<Fixed> {};
 
-TEST_P(FixedTextTest, OneDecimalInFive) { EXPECT_EQ(rt::fixedText51(GetParam().value), GetParam().text); }
+TEST_P(FixedTextTest, OneDecimalInFive) {
+    EXPECT_EQ(rt::fixedText51(GetParam().value), GetParam().text);
+}
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, FixedTextTest,
     testing::Values(Fixed{22.6, " 22.6"}, Fixed{6.9, "  6.9"}, Fixed{-17.5, "-17.5"},
@@ -199,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixed{0.049, "  0.0"}, Fixed{0.004, "  0.0"}, Fixed{9.96, " 10.0"},
                     Fixed{1009.6, "1009."}, Fixed{14033.0, "14033"}, Fixed{-123.4, "-123."},
                     Fixed{1e20, "10000"}, Fixed{123456789012345678.0, "12345"}));
+// clang-format on
 
 // ---- error box text ---------------------------------------------------------------------------
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-using sizecompare::ComparisonRun;
 using sizecompare::compareSizes;
+using sizecompare::ComparisonRun;
 
 // The label order of a full run.
 const char* const kOrder[13] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
@@ -59,6 +59,7 @@ const std::string kHigher = "Вывод: Ваш Автомобиль стане�
 const std::string kLower = "Вывод: Ваш Автомобиль станет ниже на ";
 const std::string kSame = "Вывод: Высота Вашего Автомобиля осталось прежней";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Reports, FullRunTest,
     testing::Values(
@@ -96,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"1E20", "1.3E20", "330.2", "6.5E19", "205", "668", "381", "143.5", "-1E20",
                  "-1.3E20", "50.8", "-6.5E19", kLower + "6.5E19 мм."}}),
     [](const testing::TestParamInfo<FullRun>& p) { return std::string(p.param.name); });
+// clang-format on
 
 struct PartialRun {
     const char* name;
@@ -124,6 +126,7 @@ const std::vector<std::string> kOldSizeAndNewWidth = {"Label8", "Label10", "Labe
 const std::vector<std::string> kAllSizes = {"Label8",  "Label10", "Label12", "Label24",
                                             "Label16", "Label17", "Label18", "Label25"};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Failures, PartialRunTest,
     testing::Values(
@@ -156,6 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartialRun{"ExponentBeyondExtended", {"185", "65", "13", "1e5000", "70", "15"}, U'.',
                    kOldSize, "'1e5000' is not a valid floating point value"}),
     [](const testing::TestParamInfo<PartialRun>& p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST(ComparisonTest, CommaSeparatorReadsDecimalComma) {
     const ComparisonRun run = compareSizes({"12,5", "65", "13", "205", "70", "15"}, U',');
@@ -166,9 +170,10 @@ TEST(ComparisonTest, CommaSeparatorReadsDecimalComma) {
 }
 
 TEST(ComparisonTest, LongRimShowsFifteenDigits) {
-    const ComparisonRun run = compareSizes({"185", "65", "13", "205", "70", "13,000000000001"}, U',');
+    const ComparisonRun run =
+        compareSizes({"185", "65", "13", "205", "70", "13,000000000001"}, U',');
     ASSERT_EQ(run.count, 13u);
-    EXPECT_EQ(run.writes[5].text, "617,200000000025");      // Label17
+    EXPECT_EQ(run.writes[5].text, "617,200000000025");       // Label17
     EXPECT_EQ(run.writes[10].text, "2,54090082307812E-11");  // Label22
 }
 

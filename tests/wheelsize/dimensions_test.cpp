@@ -41,6 +41,7 @@ TEST_P(DimensionsTest, GivesThreeTexts) {
 constexpr Unit in = Unit::Inches;
 constexpr Unit cm = Unit::Centimetres;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Markings, DimensionsTest,
     testing::Values(
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"HexadecimalForms", "$AF", "x46", "0xD", in, " 22.6", "  6.9", "  4.8"},
         Row{"BlanksSignAndZeros", " 175", "+70", "013", in, " 22.6", "  6.9", "  4.8"}),
     [](const testing::TestParamInfo<Row>& p) { return std::string(p.param.name); });
+// clang-format on
 
 struct Rejected {
     const char* name;
@@ -85,6 +87,7 @@ TEST_P(RejectedTest, NamesTheFirstBadText) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, RejectedTest,
     testing::Values(Rejected{"TrailingBlank", "175 ", "70", "13", "'175 ' is not a valid integer value"},
@@ -92,5 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Rejected{"EmptyRim", "175", "70", "", "'' is not a valid integer value"},
                     Rejected{"DecimalPoint", "175", "17.5", "13", "'17.5' is not a valid integer value"}),
     [](const testing::TestParamInfo<Rejected>& p) { return std::string(p.param.name); });
+// clang-format on
 
 }  // namespace

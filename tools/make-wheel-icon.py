@@ -9,8 +9,8 @@ The file holds one 32 x 32 image, 4 bits per pixel with the standard 16-colour p
 mask for the transparency; the ICO bytes are written here directly so nothing beyond Python's
 standard library is needed.
 
-    python3 tools/make_wheel_icon.py            # rewrites wheelsize/wheelsize.ico
-    python3 tools/make_wheel_icon.py OUT.ico    # writes elsewhere
+    python3 tools/make-wheel-icon.py            # rewrites wheelsize/wheelsize.ico
+    python3 tools/make-wheel-icon.py OUT.ico    # writes elsewhere
 """
 
 import pathlib
