@@ -21,6 +21,7 @@
 
 #include "application.h"
 #include "jpeg_image.h"
+#include "list_click.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
 #include "tform1.h"
@@ -103,15 +104,7 @@ class Form {
         QTest::keyClick(combo(n), Qt::Key_V, Qt::ControlModifier);
     }
 
-    void pickWithMouse(int n, int row) {
-        QComboBox* box = combo(n);
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        const QModelIndex index = box->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
+    void pickWithMouse(int n, int row) { clickListEntry(combo(n), row); }
 
     // ComboBox1's text as each run of the handler saw it.
     QStringList widthsSeen() const {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "list_click.h"
 #include "qt_printers.h"
 
 namespace {
@@ -34,14 +35,7 @@ struct Window {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
     }
 
-    void clickEntry(int row) {
-        box->showPopup();
-        QAbstractItemView* view = box->view();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        const QModelIndex index = box->model()->index(row, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    }
+    void clickEntry(int row) { clickListEntry(box, row); }
 };
 
 TEST(ComboBox, ReportsEachChangeOfItsTextOnce) {
