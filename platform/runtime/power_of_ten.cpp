@@ -59,7 +59,7 @@ Table buildTable() {
 
 Extended PowerOfTen::get(int n) {
     static const Table table = buildTable();
-    return table[static_cast<std::size_t>(n)];
+    return table.at(static_cast<std::size_t>(n));
 }
 
 }  // namespace rt

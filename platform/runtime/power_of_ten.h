@@ -14,7 +14,8 @@ class PowerOfTen {
 
     // 10^n for 0 <= n <= kMaxExponent: exact up to 10^27, and beyond that the extended value
     // nearest to 10^n (ties to even), taken from the exact integer 5^n; so the only error in a
-    // large power is its one rounding.
+    // large power is its one rounding. Any other n is a caller's fault: it throws
+    // std::out_of_range rather than read outside the table.
     static Extended get(int n);
 };
 

@@ -110,12 +110,17 @@ Extended textToFloat(std::string_view text, char32_t separator) {
             value = Extended::mul(value, PowerOfTen::get(static_cast<int>(power)), flags);
         } else {
             // A power below 10^-4932 is applied in steps of 10^4932, each rounded; the value
-            // then goes to a subnormal or zero, which is no error.
+            // then goes to a subnormal or zero, which is no error. Once it is zero no further
+            // step can change it, so the steps stop there, and the power left over (which may
+            // still be beyond the table, for a text with thousands of digits after the
+            // separator) is never looked up.
             while (power < -PowerOfTen::kMaxExponent && !value.isZero()) {
                 value = Extended::div(value, PowerOfTen::get(PowerOfTen::kMaxExponent), flags);
                 power += PowerOfTen::kMaxExponent;
             }
-            value = Extended::div(value, PowerOfTen::get(static_cast<int>(-power)), flags);
+            if (!value.isZero()) {
+                value = Extended::div(value, PowerOfTen::get(static_cast<int>(-power)), flags);
+            }
         }
         if (flags != 0) reject(text);
     }

@@ -101,6 +101,44 @@ TEST(TextToFloatTest, SeparatorMayBeAnyCharacter) {
     EXPECT_EQ(rt::textToFloat("12\u066B5", U'\u066B'), rt::textToFloat("12.5", U'.'));
 }
 
+TEST(TextToFloatTest, LongTextsReadLikeTheirShortForms) {
+    // Texts as long as a pasted box can hold: thousands of digits after the separator drive the
+    // power far below the table of powers of ten.
+    const std::string zeros9800(9800, '0');
+    const std::string zeros20000(20000, '0');
+    const struct {
+        std::string text;
+        const char* sameAs;
+    } rows[] = {
+        {"0." + zeros20000 + "1", "0"},
+        {"-0." + zeros20000 + "1", "-0"},
+        {"." + zeros9800 + "1e-4999", "0"},
+        {"0." + std::string(4939, '0') + "1", "1e-4940"},  // one step of 10^4932, then 10^8
+        {"0." + std::string(9863, '0') + "1e4999", "1e-4865"},
+        {std::string(40000, '0') + "1", "1"},
+        {"1e" + std::string(32765, '0') + "9", "1e9"},  // leading exponent zeros add nothing
+        {std::string(32766, ' ') + "5", "5"},
+        {"5" + std::string(32766, ' '), "5"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_TRUE(rt::textToFloat(row.text, U'.').sameBits(rt::textToFloat(row.sameAs, U'.')))
+            << row.sameAs << " (" << row.text.size() << " characters)";
+    }
+}
+
+TEST(TextToFloatTest, LongTextsBeyondTheRangeAreRejected) {
+    const std::string rows[] = {
+        "1" + std::string(5000, '0'),  // the integer of its digits overflows
+        std::string(32767, '9'),
+        "0." + std::string(32765, '1'),
+        std::string(32767, 'e'),
+        "1e5" + std::string(32764, '0'),  // the digit after 1e500 is left over
+    };
+    for (const std::string& text : rows) {
+        EXPECT_THROW(rt::textToFloat(text, U'.'), rt::EConvertError) << text.substr(0, 20);
+    }
+}
+
 TEST(TextToFloatTest, InchIsJustBelowTwentyFivePointFour) {
     EXPECT_TRUE(rt::textToFloat("25.4", U'.').sameBits(Extended::inchMillimetres()));
     EXPECT_EQ(Extended::inchMillimetres().significand(), 0xCB33333333333333u);

@@ -178,12 +178,15 @@ TEST(ComparisonTest, LongRimShowsFifteenDigits) {
 }
 
 TEST(ComparisonTest, OddValuesReadAsNumbers) {
-    // "." is zero, "-0" a negative zero shown as "0", "1e" is 1, and a tiny width counts as 0.
-    for (std::string_view width : {".", "-0", "1e-400"}) {
+    // "." is zero, "-0" a negative zero shown as "0", "1e" is 1, and a tiny width counts as 0,
+    // also when it is a pasted text of 20,000 zeros.
+    const std::string pasted = "0." + std::string(20000, '0') + "1";
+    for (std::string_view width : {std::string_view("."), std::string_view("-0"),
+                                   std::string_view("1e-400"), std::string_view(pasted)}) {
         const ComparisonRun run = compareSizes({width, "65", "13", "205", "70", "15"}, U'.');
-        ASSERT_EQ(run.count, 13u) << width;
-        EXPECT_EQ(run.writes[0].text, "0") << width;
-        EXPECT_EQ(run.writes[3].text, "0") << width;
+        ASSERT_EQ(run.count, 13u) << width.substr(0, 10);
+        EXPECT_EQ(run.writes[0].text, "0") << width.substr(0, 10);
+        EXPECT_EQ(run.writes[3].text, "0") << width.substr(0, 10);
     }
     const ComparisonRun one = compareSizes({"1e", "65", "13", "205", "70", "15"}, U'.');
     EXPECT_EQ(one.writes[0].text, "1");
