@@ -127,6 +127,7 @@ TEST(TextToFloatTest, LongTextsReadLikeTheirShortForms) {
 }
 
 TEST(TextToFloatTest, LongTextsBeyondTheRangeAreRejected) {
+    // clang-format off
     const std::string rows[] = {
         "1" + std::string(5000, '0'),  // the integer of its digits overflows
         std::string(32767, '9'),
@@ -134,6 +135,7 @@ TEST(TextToFloatTest, LongTextsBeyondTheRangeAreRejected) {
         std::string(32767, 'e'),
         "1e5" + std::string(32764, '0'),  // the digit after 1e500 is left over
     };
+    // clang-format on
     for (const std::string& text : rows) {
         EXPECT_THROW(rt::textToFloat(text, U'.'), rt::EConvertError) << text.substr(0, 20);
     }
