@@ -16,9 +16,18 @@ function(project_warnings target)
                                            -Wsign-conversion -Werror)
 endfunction()
 
+# Install places (bin, share) as the platform names them.
+include(GNUInstallDirs)
+
+# Tests and benchmarks; a build that only installs the programs (a package built without its
+# checks) leaves them out, and with them Google Test and Google Benchmark.
+option(BUILD_TESTING "Build the tests and benchmarks" ON)
+
 # One Google Test executable per folder of tests; CTest learns each case by name.
-include(GoogleTest)
-find_package(GTest REQUIRED)
+if(BUILD_TESTING)
+  include(GoogleTest)
+  find_package(GTest REQUIRED)
+endif()
 
 # Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):
 # no moc/uic scanning, so a stray Qt include cannot slip in through generated code.

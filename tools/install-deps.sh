@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   binutils-mingw-w64-x86-64
+  desktop-file-utils appstream
+  debhelper dpkg-dev fakeroot lintian
 )
 missing=()
 for p in "${packages[@]}"; do
