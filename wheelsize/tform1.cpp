@@ -82,11 +82,14 @@ void TForm1::FormCreate() {
 }
 
 // The mail program gets the text in the Windows Cyrillic code page, the subject's letters and
-// spaces as they are; whatever the shell answers is of no concern to the window.
+// spaces as they are. When no mail program could be started the user is told so, in the error
+// box; the answer may come after this handler has returned.
 void TForm1::Label9Click() {
     const QByteArray file = ui::Shell::toAnsi(QStringLiteral("mailto:") + kAuthorAddress +
                                               QStringLiteral("?Subject=") + kMailSubject);
-    ui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, ui::Shell::kHide);
+    ui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, ui::Shell::kHide, [] {
+        ui::Application::showError(QStringLiteral("Не удалось открыть почтовую программу."));
+    });
 }
 
 // Reads the unit, then the three marking texts; writes the three results only when every text

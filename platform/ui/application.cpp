@@ -48,7 +48,10 @@ void Application::setTitle(const QString& title) {
 void Application::setErrorBox(ErrorBox box) { state().errorBox = std::move(box); }
 
 void Application::showException(const std::exception& error) {
-    const QString text = QString::fromStdString(rt::errorBoxText(error.what()));
+    showError(QString::fromStdString(rt::errorBoxText(error.what())));
+}
+
+void Application::showError(const QString& text) {
     if (state().errorBox) {
         state().errorBox(title(), text);
     } else {

@@ -31,6 +31,9 @@ class Application {
     // Shows the failure's message, with the box's "." rule, captioned with the title.
     static void showException(const std::exception& error);
 
+    // Shows a text of the program's own in the error box as it is, captioned with the title.
+    static void showError(const QString& text);
+
     // Runs an event handler; a failure ends it there and is shown in the error box.
     template <class Handler>
     static void guard(Handler&& handler) {

@@ -1,6 +1,8 @@
 #include "combo_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -55,9 +57,56 @@ class CompactComboStyle : public QProxyStyle {
     }
 };
 
+// What a screen reader learns of the box. On Linux Qt names an editable combo box by its text and
+// expects a buddy label to say what it is; these boxes share one row caption between three of
+// them, so each carries its own accessible name, reported as the name, with the text as the
+// value. The rest is what any widget reports, plus the opening of the list.
+class AccessibleComboBox : public QAccessibleWidget {
+  public:
+    explicit AccessibleComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && !box()->accessibleName().isEmpty()) {
+            return box()->accessibleName();
+        }
+        if (t == QAccessible::Name || t == QAccessible::Value) return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = box()->isEditable();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) {
+            box()->showPopup();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+  private:
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* accessibleComboBox(const QString& className, QObject* object) {
+    if (className != QLatin1String(ComboBox::staticMetaObject.className())) return nullptr;
+    return new AccessibleComboBox(static_cast<ComboBox*>(object));
+}
+
 }  // namespace
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = (QAccessible::installFactory(accessibleComboBox), true);
+    (void)accessible;
     auto* style = new CompactComboStyle();
     style->setParent(this);
     setStyle(style);

@@ -2,7 +2,8 @@
 // The shell's "open": hands a document or a URL to the program the desktop registers for it (the
 // mail link opens the user's mail program this way). Its text arguments are narrow strings in the
 // Windows ANSI code page 1251, exactly as the shell call receives them; a null pointer means the
-// argument is absent. Tests replace the call with a recorder, so no test starts a program.
+// argument is absent. Tests replace the call with a recorder, so no test starts a program unless
+// it means to.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -19,13 +20,20 @@ class Shell {
     // Show command 0, "hide"; the program that opens decides how its own window appears.
     static constexpr int kHide = 0;
 
-    using Execute =
-        std::function<void(QWidget* owner, const char* operation, const char* file,
-                           const char* parameters, const char* directory, int showCommand)>;
+    // Called when the operation could not be done: no program registered for the file, a bad
+    // file, no opener at all.
+    using Failed = std::function<void()>;
 
-    // Runs the operation; failures (no registered program, a bad file) pass silently.
+    using Execute = std::function<void(QWidget* owner, const char* operation, const char* file,
+                                       const char* parameters, const char* directory,
+                                       int showCommand, const Failed& failed)>;
+
+    // Runs the operation and calls `failed` if it fails: on Windows before returning, as the shell
+    // answers at once; on the desktop from the event loop, once its opener has ended unsuccessfully
+    // (the opener may wait for the program it starts, so nothing here waits for it).
     static void execute(QWidget* owner, const char* operation, const char* file,
-                        const char* parameters, const char* directory, int showCommand);
+                        const char* parameters, const char* directory, int showCommand,
+                        const Failed& failed);
 
     // Tests put a recorder here; an empty function restores the desktop's own call.
     static void setExecute(Execute execute);
@@ -43,7 +51,8 @@ class Shell {
 
   private:
     static void executeOnDesktop(QWidget* owner, const char* operation, const char* file,
-                                 const char* parameters, const char* directory, int showCommand);
+                                 const char* parameters, const char* directory, int showCommand,
+                                 const Failed& failed);
 };
 
 }  // namespace ui

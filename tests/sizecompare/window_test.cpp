@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -140,6 +141,18 @@ TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
     EXPECT_EQ(f.form.windowTitle(),
               "Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] ");
     EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+// A screen reader names each size box by the row's caption and the part of the size it holds.
+TEST(Form1, EverySizeBoxCarriesTheNameOfItsRow) {
+    Form f;
+    const QStringList parts = {"ширина", "высота профиля", "диаметр диска"};
+    for (int n = 1; n <= 6; ++n) {
+        const QString row = n <= 3 ? "Рекомендованный размер: " : "Новый размер: ";
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.combo(n));
+        ASSERT_NE(accessible, nullptr) << n;
+        EXPECT_EQ(accessible->text(QAccessible::Name), row + parts[(n - 1) % 3]) << n;
+    }
 }
 
 TEST(Form1, ErasingAndRetypingTheWidthRunsTheHandlerForEveryKeystroke) {

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTest>
 #include <array>
 #include <memory>
@@ -60,9 +64,11 @@ class WheelsizeWindow : public testing::Test {
             errors.push_back({caption, text});
         });
         ui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
-                                     const char* parameters, const char* directory, int show) {
+                                     const char* parameters, const char* directory, int show,
+                                     const ui::Shell::Failed& failed) {
             shellCalls.push_back({owner, argument(operation), argument(file), argument(parameters),
                                   argument(directory), show});
+            if (shellFails) failed();
         });
         form = wheelsize::createForm1();
         form->show();
@@ -113,7 +119,10 @@ class WheelsizeWindow : public testing::Test {
     std::unique_ptr<QWidget> form;
     std::vector<ErrorBox> errors;
     std::vector<ShellCall> shellCalls;
+    bool shellFails = false;
 };
+
+const ErrorBox kNoMailProgram{"Шинный калькулятор", "Не удалось открыть почтовую программу."};
 
 TEST_F(WheelsizeWindow, StartsWithTheSampleMarkingAndNoResults) {
     EXPECT_EQ(edit("Edit1")->text(), "175");
@@ -262,11 +271,98 @@ TEST_F(WheelsizeWindow, MailLinkHandsTheShellTheAddressInCodePage1251) {
     EXPECT_EQ(call.showCommand, 0);
     EXPECT_EQ(results(), none);
     EXPECT_EQ(edit("Edit1")->text(), "175");
+    EXPECT_TRUE(errors.empty());
 
     // A press taken off the link before release is no click.
     QTest::mousePress(link, Qt::LeftButton);
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
     EXPECT_EQ(shellCalls.size(), 1u);
+}
+
+TEST_F(WheelsizeWindow, MailLinkTellsWhenTheShellCannotOpenIt) {
+    shellFails = true;
+    QTest::mouseClick(control("Label9"), Qt::LeftButton);
+    EXPECT_EQ(shellCalls.size(), 1u);
+    EXPECT_EQ(errors, std::vector<ErrorBox>{kNoMailProgram});
+    EXPECT_EQ(results(), none);
+}
+
+#ifndef _WIN32
+// The link through the desktop's own opener: a stand-in xdg-open on the PATH records what it is
+// given and ends as told; the answer comes from the event loop once it has ended.
+TEST_F(WheelsizeWindow, MailLinkGoesToTheDesktopOpenerAndReportsItsFailure) {
+    ui::Shell::setExecute({});
+    const QByteArray path = qgetenv("PATH");
+    struct Row {
+        const char* what;
+        const char* opener;  // the script's body; none means no xdg-open at all
+        bool fails;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"a mail program opens",    "exit 0",        false},
+        {"nothing handles mailto:", "exit 3",        true},
+        {"the opener is killed",    "kill -KILL $$", true},
+        {"no opener",               nullptr,         true},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        errors.clear();
+        QTemporaryDir bin;
+        ASSERT_TRUE(bin.isValid());
+        const QString recorded = bin.filePath(QStringLiteral("arguments"));
+        if (row.opener) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + recorded.toUtf8() + "'\n" +
+                         row.opener + "\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", bin.path().toUtf8());
+        QTest::mouseClick(control("Label9"), Qt::LeftButton);
+        // The opener is a child of the application until it has ended and been answered.
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return qApp->findChildren<QProcess*>().isEmpty(); }, 60000));
+        qputenv("PATH", path);
+
+        EXPECT_EQ(errors,
+                  row.fails ? std::vector<ErrorBox>{kNoMailProgram} : std::vector<ErrorBox>{});
+        if (row.opener) {
+            QFile arguments(recorded);
+            ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+            // One argument: the address with the subject percent-encoded as UTF-8.
+            EXPECT_EQ(arguments.readAll().toStdString(),
+                      "mailto:author@example.org?Subject=%D0%9F%D1%80%D0%BE%20%D1%88%D0%B8%D0%BD%D0"
+                      "%BD%D1%8B%D0%B9%20%D0%BA%D0%B0%D0%BB%D1%8C%D0%BA%D1%83%D0%BB%D1%8F%D1%82%D0"
+                      "%BE%D1%80\n");
+        }
+    }
+}
+#endif
+
+// A screen reader names each box by the words a sighted user reads for it.
+TEST_F(WheelsizeWindow, EveryBoxCarriesTheNameOfItsLabel) {
+    struct Row {
+        const char* box;
+        const char* name;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"Edit1", "Маркировка колеса: ширина"},
+        {"Edit2", "Маркировка колеса: высота профиля"},
+        {"Edit3", "Маркировка колеса: диаметр диска"},
+        {"Edit4", "Высота"},
+        {"Edit6", "Ширина"},
+        {"Edit7", "Толщина"},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit(row.box));
+        ASSERT_NE(accessible, nullptr) << row.box;
+        EXPECT_EQ(accessible->text(QAccessible::Name), row.name) << row.box;
+    }
 }
 
 // The window's icon is the wheel: tyre, rim, disc, spokes and hub, transparent outside.
