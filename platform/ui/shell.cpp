@@ -139,6 +139,13 @@ void Shell::executeOnDesktop(QWidget* /*owner*/, const char* operation, const ch
                          fail();
                          opener->deleteLater();
                      });
+    // A program closed while its opener still waits leaves the opener be: deleting it would kill
+    // it and report that as a failure while the program goes down.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, opener,
+                     [opener] {
+                         opener->disconnect();
+                         opener->setParent(nullptr);
+                     });
     opener->start();
 }
 

@@ -19,6 +19,7 @@
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -339,6 +340,37 @@ TEST_F(WheelsizeWindow, MailLinkGoesToTheDesktopOpenerAndReportsItsFailure) {
                       "%BE%D1%80\n");
         }
     }
+}
+
+// Closing the program while the opener still waits (it may wait for the mail program it started)
+// neither reports a failure nor stops the opener.
+TEST_F(WheelsizeWindow, ClosingTheProgramLeavesAWaitingOpenerBe) {
+    ui::Shell::setExecute({});
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ":" + path);
+    QTest::mouseClick(control("Label9"), Qt::LeftButton);
+    qputenv("PATH", path);
+    const QList<QProcess*> openers = qApp->findChildren<QProcess*>();
+    ASSERT_EQ(openers.size(), 1);
+    QProcess* opener = openers.front();
+    ASSERT_TRUE(opener->waitForStarted(60000));
+
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();  // returns at once, announcing aboutToQuit as on closing
+    EXPECT_EQ(opener->state(), QProcess::Running);
+    EXPECT_EQ(opener->parent(), nullptr);
+    opener->kill();
+    opener->waitForFinished(60000);
+    delete opener;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(errors.empty());
 }
 #endif
 
