@@ -3,11 +3,13 @@
 // without a failure, and that value stored to double and printed again gives t, in positional and
 // exponent form alike; the one exception is a text that reads back beyond the double range,
 // which is only ever the largest doubles rounded up to 15 digits, "[-]1<sep>79769313486232E308",
-// and whose store overflows.
+// and whose store overflows. An infinity or a NaN, which no store of ours gives, is refused with
+// std::invalid_argument.
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "extended.h"
@@ -19,9 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < sizeof(double)) return 0;
     double x = 0;
     std::memcpy(&x, data, sizeof x);
-    if (!std::isfinite(x)) return 0;
     fuzz::Input input(data + sizeof x, size - sizeof x);
     const char32_t separator = input.separator();
+    if (!std::isfinite(x)) {
+        try {
+            rt::floatToText(x, separator);
+        } catch (const std::invalid_argument&) {
+            return 0;
+        }
+        std::abort();
+    }
 
     const std::string text = rt::floatToText(x, separator);
     rt::Extended back;

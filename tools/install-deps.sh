@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   binutils-mingw-w64-x86-64
+  clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
 )
 missing=()
 for p in "${packages[@]}"; do
