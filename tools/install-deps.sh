@@ -11,6 +11,7 @@ packages=(
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian
+  clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
 )
 missing=()
 for p in "${packages[@]}"; do

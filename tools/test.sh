@@ -12,4 +12,6 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
+# Every fuzz target for about a minute, two at a time; a finding fails the run.
+tools/fuzz.sh 60
 tools/package.sh

@@ -1,5 +1,7 @@
 #include "decimal_digits.h"
 
+#include <stdexcept>
+
 #include "power_of_ten.h"
 
 namespace rt {
@@ -20,6 +22,10 @@ std::uint64_t scaledDigits(Extended magnitude, int n) {
 }  // namespace
 
 DecimalDigits DecimalDigits::of(Extended x) {
+    // Without this the search below would walk N off the table of powers.
+    if (x.isZero() || !x.isFinite()) {
+        throw std::invalid_argument("DecimalDigits::of needs a finite non-zero value");
+    }
     const Extended magnitude = x.abs();
     // Binary exponent of the leading bit (subnormals: of their integer-bit position).
     int e2 = (magnitude.expField() == 0 ? 1 : magnitude.expField()) - Extended::kBias;

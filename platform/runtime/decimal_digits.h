@@ -13,6 +13,7 @@ struct DecimalDigits {
 
     // For a finite non-zero value: |x| scaled by 10^(18 - N) in extended (a multiplication, or a
     // division by the opposite power, rounded once) and rounded to an integer, ties to even.
+    // Zero, an infinity or a NaN has no such digits: std::invalid_argument, before any search.
     static DecimalDigits of(Extended x);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
-// The 5.1 text of a double: one decimal, right-aligned in 5 characters, cut to 5.
+// The 5.1 text of a finite double: one decimal, right-aligned in 5 characters, cut to 5. (An
+// infinity or a NaN is a caller's fault, std::invalid_argument.)
 //
 //   22.6 -> " 22.6"   6.9 -> "  6.9"   -17.5 -> "-17.5"   -0.04 -> " -0.0"   0 -> "  0.0"
 //   95.25 -> " 95.3"  1009.6 -> "1009."  14033.0 -> "14033"  -123.4 -> "-123."

@@ -1,5 +1,6 @@
 #pragma once
-// The number text of a double: at most 15 significant digits, shortest form.
+// The number text of a finite double: at most 15 significant digits, shortest form. (No store of
+// ours gives an infinity or a NaN; either is a caller's fault, std::invalid_argument.)
 //
 //   570.7 -> "570.7"    120.25 -> "120.25"   668 -> "668"     -20 -> "-20"
 //   0.0001 -> "0.0001"  0.00001 -> "1E-5"    1e20 -> "1E20"   1.3e20 -> "1.3E20"

@@ -1,6 +1,8 @@
 #include "jpeg_decoder.h"
 
 #include <jpeglib.h>
+// jerror.h after jpeglib.h: it names the message codes.
+#include <jerror.h>
 
 #include <csetjmp>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
@@ -63,6 +65,10 @@ bool decodePlain(const unsigned char* data, unsigned long size, bool palette, Pl
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, data, size);
     jpeg_read_header(&cinfo, TRUE);
+    if (static_cast<long long>(cinfo.image_width) * cinfo.image_height > kJpegMaxPixels) {
+        cinfo.err->msg_code = JERR_IMAGE_TOO_BIG;
+        cinfo.err->error_exit(reinterpret_cast<j_common_ptr>(&cinfo));
+    }
     cinfo.scale_num = 1;
     cinfo.scale_denom = 1;
     cinfo.do_fancy_upsampling = TRUE;

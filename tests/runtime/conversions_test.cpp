@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "error_message.h"
@@ -186,6 +188,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{4.9406564584124654e-324, U'.', "4.94065645841247E-324"},
                     Shown{2.5e-4, U'\u066B', "0\u066B00025"}));
 // clang-format on
+
+TEST(FloatToTextTest, NonFiniteDoublesAreACallersFaultInBothTexts) {
+    for (const double x :
+         {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+          std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(rt::floatToText(x, U'.'), std::invalid_argument) << x;
+        EXPECT_THROW(rt::fixedText51(x), std::invalid_argument) << x;
+    }
+}
 
 // ---- text to integer --------------------------------------------------------------------------
 

@@ -289,6 +289,23 @@ TEST(Form1, NumbersFollowTheRegionalDecimalSeparatorAsItChanges) {
     EXPECT_EQ(f.boxes, QStringList{"'12,5' is not a valid floating point value."});
 }
 
+TEST(Form1, APastedWidthOfTwentyThousandZerosReadsAsZero) {
+    Form f;
+    const QString width = "0." + QString(20000, '0') + "1";
+    f.paste(1, width);
+    EXPECT_EQ(f.combo(1)->currentText(), width);
+    ASSERT_EQ(f.runs.size(), 1u);
+    EXPECT_TRUE(f.boxes.isEmpty());
+    Report expected = startSizesReport();
+    for (const char* name : {"Label8", "Label24"}) expected[name] = "0";
+    expected["Label10"] = "330.2";
+    expected["Label20"] = "205";
+    expected["Label21"] = "337.8";
+    expected["Label26"] = "143.5";
+    expected["Label27"] = "Вывод: Ваш Автомобиль станет выше на 168.9 мм.";
+    EXPECT_EQ(f.report(), expected);
+}
+
 TEST(Form1, KeepsItsSizeWhenSomethingTriesToResizeIt) {
     Form f;
     f.form.resize(800, 900);

@@ -54,6 +54,18 @@ QByteArray makeJpeg(int width, int height) {
     return result;
 }
 
+// The same picture with the frame header claiming another size (the scan data stays 16 x 16).
+QByteArray withClaimedSize(const QByteArray& jpeg, int width, int height) {
+    QByteArray forged = jpeg;
+    const qsizetype sof = forged.indexOf(QByteArray("\xFF\xC0", 2));
+    EXPECT_GE(sof, 0);
+    forged[sof + 5] = char(height >> 8);
+    forged[sof + 6] = char(height & 0xFF);
+    forged[sof + 7] = char(width >> 8);
+    forged[sof + 8] = char(width & 0xFF);
+    return forged;
+}
+
 std::string jpegMessage(int code) { return "JPEG error #" + std::to_string(code); }
 
 TEST(JpegDecoder, DecodesAtFullScaleInto24BitColour) {
@@ -86,11 +98,16 @@ TEST(JpegDecoder, ALibjpegFailureBecomesJpegErrorWithTheMessageCode) {
         QByteArray data;
         int code;
     };
+    // clang-format off
     const Case cases[] = {
         {"no data", QByteArray(), JERR_INPUT_EMPTY},
         {"not a JPEG", QByteArray("GIF89a not a jpeg"), JERR_NO_SOI},
         {"unsupported precision", twelveBit, JERR_BAD_PRECISION},
+        {"4097 x 4096: one column over the pixel limit", withClaimedSize(good, 4097, 4096), JERR_IMAGE_TOO_BIG},
+        {"65500 x 257: within the dimension limit, not the pixel one", withClaimedSize(good, 65500, 257), JERR_IMAGE_TOO_BIG},
+        {"65500 x 65500 (12 GB): refused before allocating", withClaimedSize(good, 65500, 65500), JERR_IMAGE_TOO_BIG},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {

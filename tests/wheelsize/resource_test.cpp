@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -117,19 +116,9 @@ constexpr std::uint16_t kRussian = 0x0419;
 
 class WheelsizeResources : public testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        const std::string out = std::string(OUTPUT_DIR) + "/wheelsize_resource_test.res";
-        std::remove(out.c_str());
-        // The host compiler preprocesses, with the flags windres gives its own: the MinGW
-        // compiler is not needed for resources that include no Windows headers.
-        const std::string command = std::string("cd \"") + SOURCE_DIR + "\" && \"" + WINDRES +
-                                    "\" --preprocessor=\"" + PREPROCESSOR +
-                                    "\" --preprocessor-arg=-E --preprocessor-arg=-xc"
-                                    " --preprocessor-arg=-DRC_INVOKED wheelsize.rc -O res -o \"" +
-                                    out + "\"";
-        exitCode = std::system(command.c_str());
-        resources = parseRes(readFile(out));
-    }
+    // The .res file is compiled once per test run, before these tests (the CTest fixture
+    // wheelsize_resource_compile), so test processes running side by side only read it.
+    static void SetUpTestSuite() { resources = parseRes(readFile(RES_FILE)); }
 
     static const Resource* find(const std::string& type) {
         for (const Resource& r : resources) {
@@ -138,12 +127,11 @@ class WheelsizeResources : public testing::Test {
         return nullptr;
     }
 
-    static inline int exitCode = -1;
     static inline std::vector<Resource> resources;
 };
 
 TEST_F(WheelsizeResources, CompileToAnIconAndAVersionInRussian) {
-    ASSERT_EQ(exitCode, 0) << WINDRES << " failed (tools/install-deps.sh installs it)";
+    ASSERT_FALSE(resources.empty()) << RES_FILE << " is missing or empty";
     std::vector<std::string> found;
     for (const Resource& r : resources) {
         found.push_back(r.type + " " + r.name);

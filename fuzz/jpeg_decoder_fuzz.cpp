@@ -1,0 +1,26 @@
+// Invariant: for any bytes, in true colour and in the 236-colour palette mode alike, the decoder
+// returns a picture of at most kJpegMaxPixels pixels, in 24-bit RGB or with at most 236 colours,
+// or throws JpegError; nothing else.
+
+#include <cstdlib>
+
+#include "jpeg_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const ui::JpegColours colours :
+         {ui::JpegColours::TrueColour, ui::JpegColours::Palette236}) {
+        try {
+            const QImage image = ui::decodeJpeg(bytes, colours);
+            const bool palette = colours == ui::JpegColours::Palette236;
+            if (image.isNull() || qint64(image.width()) * image.height() > ui::kJpegMaxPixels ||
+                (palette ? image.format() != QImage::Format_Indexed8 || image.colorCount() > 236
+                         : image.format() != QImage::Format_RGB888)) {
+                std::abort();
+            }
+        } catch (const ui::JpegError&) {
+        }
+    }
+    return 0;
+}
