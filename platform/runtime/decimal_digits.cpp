@@ -1,5 +1,7 @@
 #include "decimal_digits.h"
 
+#include <bit>
+
 #include "power_of_ten.h"
 
 namespace rt {
@@ -12,6 +14,11 @@ constexpr std::uint64_t kHigh = 1000000000000000000ull;  // 10^18
 std::uint64_t scaledDigits(Extended magnitude, int n) {
     const int k = 18 - n;
     Extended::Flags flags = 0;
+    // Values from about 1e-9 to 1e18, which is every value a report shows: the scaling is a
+    // multiplication by an exact power, done by PowerOfTen without the general one.
+    if (k >= 0 && k <= PowerOfTen::kMaxExact && (magnitude.significand() >> 63) != 0)
+        return static_cast<std::uint64_t>(
+            Extended::roundToInt(PowerOfTen::multiply(magnitude, k), flags));
     const Extended y = k >= 0 ? Extended::mul(magnitude, PowerOfTen::get(k), flags)
                               : Extended::div(magnitude, PowerOfTen::get(-k), flags);
     return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));
@@ -23,7 +30,7 @@ DecimalDigits DecimalDigits::of(Extended x) {
     const Extended magnitude = x.abs();
     // Binary exponent of the leading bit (subnormals: of their integer-bit position).
     int e2 = (magnitude.expField() == 0 ? 1 : magnitude.expField()) - Extended::kBias;
-    for (std::uint64_t s = magnitude.significand(); (s & 0x8000000000000000ull) == 0; s <<= 1) --e2;
+    e2 -= std::countl_zero(magnitude.significand());
     // |x| < 2^(e2 + 1), so N <= floor((e2 + 1) * log10(2)) + 1; 646456993 / 2^31 is log10(2) to
     // about 1e-10. The estimate is corrected by a step when it misses.
     int n = static_cast<int>((static_cast<std::int64_t>(e2 + 1) * 646456993) >> 31) + 1;
