@@ -24,6 +24,11 @@ std::uint64_t scaledDigits(Extended magnitude, int n) {
     return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));
 }
 
+bool lessInMagnitude(Extended a, Extended b) {
+    return a.expField() < b.expField() ||
+           (a.expField() == b.expField() && a.significand() < b.significand());
+}
+
 }  // namespace
 
 DecimalDigits DecimalDigits::of(Extended x) {
@@ -34,6 +39,11 @@ DecimalDigits DecimalDigits::of(Extended x) {
     // |x| < 2^(e2 + 1), so N <= floor((e2 + 1) * log10(2)) + 1; 646456993 / 2^31 is log10(2) to
     // about 1e-10. The estimate is corrected by a step when it misses.
     int n = static_cast<int>((static_cast<std::int64_t>(e2 + 1) * 646456993) >> 31) + 1;
+    // The estimate is often one too high; where 10^(n - 1) is exact, a comparison with it saves
+    // the scaling that would find that out.
+    if (n >= 1 && n - 1 <= PowerOfTen::kMaxExact &&
+        lessInMagnitude(magnitude, PowerOfTen::exact(n - 1)))
+        --n;
     std::uint64_t digits = scaledDigits(magnitude, n);
     for (;;) {
         if (digits < kLow) {

@@ -135,6 +135,13 @@ Extended PowerOfTen::get(int n) {
     return table.at(static_cast<std::size_t>(n));
 }
 
+Extended PowerOfTen::exact(int n) {
+    const std::uint64_t five = kFivePowers[static_cast<std::size_t>(n)].value;
+    const int shift = std::countl_zero(five);
+    return Extended::fromBits(static_cast<std::uint16_t>(Extended::kBias + 63 - shift + n),
+                              five << shift);
+}
+
 Extended PowerOfTen::multiply(Extended x, int k) {
     if (k == 0) return x;
     // sig * 5^k >= 2^63 * 5: the high word is never zero.

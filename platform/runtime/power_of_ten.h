@@ -19,6 +19,8 @@ class PowerOfTen {
     // large power is its one rounding. Any other n is a caller's fault: it throws
     // std::out_of_range rather than read outside the table.
     static Extended get(int n);
+    // 10^n for 0 <= n <= kMaxExact, the same value as get(n), made from 5^n on the spot.
+    static Extended exact(int n);
 
     // The two roundings the conversions do most, without the general multiplication and
     // division; each gives the same bits as the general operation it stands for.

@@ -75,6 +75,11 @@ bool expectSameQuotient(std::uint64_t m, int k) {
     return true;
 }
 
+TEST(PowerOfTenTest, ExactPowersMadeOnTheSpotAreTheTabledOnes) {
+    for (int n = 0; n <= PowerOfTen::kMaxExact; ++n)
+        EXPECT_TRUE(PowerOfTen::exact(n).sameBits(PowerOfTen::get(n))) << n;
+}
+
 TEST(PowerOfTenTest, QuickProductIsTheRoundedProduct) {
     std::mt19937_64 random(20261216);
     for (int i = 0; i < kDraws; ++i) {
