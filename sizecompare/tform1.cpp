@@ -38,8 +38,11 @@ QString resourceText(const QString& path) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
     registerResources();
-    ui_->setupUi(this);
-    ui::applyPixelFonts(this);
+    {
+        const ui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
+        ui_->setupUi(this);
+        ui::applyPixelFonts(this);
+    }
     // uic keeps only the size of a top-level form; the window opens at its own place, and its
     // size is that of its content, which nothing changes.
     move(327, 22);

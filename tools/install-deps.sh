@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   binutils-mingw-w64-x86-64
+  libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do
