@@ -10,15 +10,27 @@ namespace {
 
 constexpr std::uint64_t kLow = 100000000000000000ull;    // 10^17
 constexpr std::uint64_t kHigh = 1000000000000000000ull;  // 10^18
+constexpr std::uint64_t kHalfFraction = 0x8000000000000000ull;
 
 std::uint64_t scaledDigits(Extended magnitude, int n) {
     const int k = 18 - n;
     Extended::Flags flags = 0;
     // Values from about 1e-9 to 1e18, which is every value a report shows: the scaling is a
     // multiplication by an exact power, done by PowerOfTen without the general one.
-    if (k >= 0 && k <= PowerOfTen::kMaxExact && (magnitude.significand() >> 63) != 0)
-        return static_cast<std::uint64_t>(
-            Extended::roundToInt(PowerOfTen::multiply(magnitude, k), flags));
+    if (k >= 0 && k <= PowerOfTen::kMaxExact && (magnitude.significand() >> 63) != 0) {
+        // The scaled value lies below 10^19 < 2^64, so its integer bit stands at most 63 places
+        // up: the rounding to an integer, ties to even, is a shift (what roundToInt does for it).
+        const Extended y = PowerOfTen::multiply(magnitude, k);
+        const int shift = Extended::kBias + 63 - y.expField();
+        if (shift >= 1 && shift <= 63) {
+            std::uint64_t whole = y.significand() >> shift;
+            const std::uint64_t fraction = y.significand() << (64 - shift);
+            if (fraction > kHalfFraction || (fraction == kHalfFraction && (whole & 1u) != 0))
+                ++whole;
+            return whole;
+        }
+        return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));
+    }
     const Extended y = k >= 0 ? Extended::mul(magnitude, PowerOfTen::get(k), flags)
                               : Extended::div(magnitude, PowerOfTen::get(-k), flags);
     return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));

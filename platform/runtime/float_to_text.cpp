@@ -55,6 +55,23 @@ std::size_t writeFloatText(double value, char32_t separator, char* out) {
         return 1;
     }
 
+    // A whole number below 10^15 keeps all its digits through steps 2 and 3 (scaled to 18
+    // digits it stays exact, and d16..d18 are zeros), so its text is the integer itself.
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude < 1e15 &&
+        magnitude == static_cast<double>(static_cast<std::int64_t>(magnitude))) {
+        if (value < 0) *p++ = '-';
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        char reversed[16];
+        int length = 0;
+        do {
+            reversed[length++] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        } while (whole != 0);
+        while (length > 0) *p++ = reversed[--length];
+        return static_cast<std::size_t>(p - out);
+    }
+
     // Steps 2 and 3: 18 digits, rounded half up to 15, trailing zeros dropped.
     DecimalDigits d = DecimalDigits::of(x);
     std::uint64_t top = d.digits / 1000;

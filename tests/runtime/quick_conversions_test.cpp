@@ -12,6 +12,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "float_to_text.h"
 #include "power_of_ten.h"
 #include "text_to_float.h"
 
@@ -123,6 +124,19 @@ TEST(PowerOfTenTest, QuickQuotientIsTheRoundedQuotient) {
     }
     // The reciprocal decides all but a vanishing share of arbitrary quotients.
     EXPECT_LT(undecided, 10);
+}
+
+TEST(FloatToTextTest, WholeNumbersBelowTenToTheFifteenAreTheirDigits) {
+    std::mt19937_64 random(15);
+    for (int i = 0; i < kDraws; ++i) {
+        const std::int64_t whole =
+            static_cast<std::int64_t>(anyLength(random) % 1000000000000000ull) *
+            (random() % 2 == 0 ? 1 : -1);
+        EXPECT_EQ(rt::floatToText(static_cast<double>(whole), U','), std::to_string(whole));
+    }
+    // The first whole number that needs the exponent form.
+    EXPECT_EQ(rt::floatToText(1e15, U'.'), "1E15");
+    EXPECT_EQ(rt::floatToText(999999999999999.0, U'.'), "999999999999999");
 }
 
 // A text made of the pieces of the accepted form, each present or not, with now and then a
