@@ -17,6 +17,18 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+// Writes the decimal digits of a whole number, without leading zeros; returns the end.
+char* writeWhole(std::uint64_t whole, char* out) {
+    char reversed[20];
+    int length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (length > 0) *out++ = reversed[--length];
+    return out;
+}
+
 }  // namespace
 
 std::size_t utf8Encode(char32_t c, char* out) {
@@ -61,14 +73,7 @@ std::size_t writeFloatText(double value, char32_t separator, char* out) {
     if (magnitude < 1e15 &&
         magnitude == static_cast<double>(static_cast<std::int64_t>(magnitude))) {
         if (value < 0) *p++ = '-';
-        auto whole = static_cast<std::uint64_t>(magnitude);
-        char reversed[16];
-        int length = 0;
-        do {
-            reversed[length++] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (length > 0) *p++ = reversed[--length];
+        p = writeWhole(static_cast<std::uint64_t>(magnitude), p);
         return static_cast<std::size_t>(p - out);
     }
 
@@ -123,18 +128,9 @@ std::size_t writeFloatText(double value, char32_t separator, char* out) {
             put(digits + 1, count - 1);
         }
         *p++ = 'E';
-        int e = n - 1;
-        if (e < 0) {
-            *p++ = '-';
-            e = -e;
-        }
-        char exponent[8];
-        int length = 0;
-        do {
-            exponent[length++] = static_cast<char>('0' + e % 10);
-            e /= 10;
-        } while (e != 0);
-        while (length > 0) *p++ = exponent[--length];
+        const int e = n - 1;
+        if (e < 0) *p++ = '-';
+        p = writeWhole(static_cast<std::uint64_t>(e < 0 ? -e : e), p);
     }
     return static_cast<std::size_t>(p - out);
 }
