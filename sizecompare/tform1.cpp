@@ -1,6 +1,8 @@
 #include "tform1.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <exception>
@@ -68,7 +70,12 @@ TForm1::~TForm1() = default;
 
 QIcon TForm1::mainIcon() {
     registerResources();
-    return QIcon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
+    // Read as the PNG it is, by Qt's own reader: a QIcon made from the file name, or a reader
+    // left to detect the format, asks every image plugin whether it knows the file, and so loads
+    // them all at start-up for a picture that needs none.
+    QImageReader reader(QStringLiteral(":/sizecompare/assets/mainicon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 void TForm1::Button1Click() {
