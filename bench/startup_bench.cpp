@@ -6,7 +6,10 @@
 // then the program is ended. Prints the medians and their ratios to the empty window's. Nothing
 // is asserted: it is a measuring tool.
 //
-//   startup_bench [starts]     (15 if not given)
+//   startup_bench [starts [empty-window sizecompare wheelsize]]
+//
+// 15 starts if not given, of the programs built beside this one unless three paths are given
+// (to hold another build against the same reference in one run).
 //
 // The aim: each program within 1.3x the empty window, in time and in memory.
 
@@ -155,6 +158,13 @@ int main(int argc, char** argv) {
     std::vector<Program> programs = {{"empty window", EMPTY_WINDOW_PATH, {}, {}},
                                      {"sizecompare", SIZECOMPARE_PATH, {}, {}},
                                      {"wheelsize", WHEELSIZE_PATH, {}, {}}};
+    if (argc == 5) {
+        for (std::size_t k = 0; k < programs.size(); ++k) programs[k].path = argv[k + 2];
+    } else if (argc > 2 || starts < 1) {
+        std::fprintf(stderr,
+                     "usage: startup_bench [starts [empty-window sizecompare wheelsize]]\n");
+        return 2;
+    }
     Display display;
     for (Program& p : programs) display.start(p.path);  // warm the file cache once, not counted
     for (int i = 0; i < starts; ++i) {
