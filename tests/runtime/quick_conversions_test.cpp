@@ -89,13 +89,21 @@ TEST(PowerOfTenTest, QuickProductIsTheRoundedProduct) {
         expectSameProduct(Extended::fromUint(anyLength(random)), k);
         const auto exp = static_cast<std::uint16_t>(Extended::kBias - 40 + random() % 104);
         expectSameProduct(Extended::fromBits(exp, random() | 0x8000000000000000ull), k);
-        // Products whose bits below the 64th are one half, or just beside it.
+        // Products whose j bits below the leading 64 are exactly one half, or one unit beside
+        // it: a 64-bit significand with sig * 5^k = 2^(j - 1) (mod 2^j), j = 5^k's bits (or
+        // one fewer when the product has a bit less).
         const std::uint64_t five = fivePower(k);
         const int bits = static_cast<int>(std::bit_width(five));
-        if (bits > 1) {
-            const std::uint64_t odd = (random() >> (bits + 1)) | 1u;
-            for (std::uint64_t m : {odd << 1, (odd << 1) - 1, (odd << 1) + 1})
-                if (m != 0) expectSameProduct(Extended::fromUint(m << std::countl_zero(m)), k);
+        std::uint64_t inverse = five;  // of 5^k modulo 2^64, by Newton's iteration
+        for (int step = 0; step < 5; ++step) inverse *= 2 - five * inverse;
+        for (int j = bits - 1; j <= bits && j >= 1; ++j) {
+            const std::uint64_t mask = (1ull << j) - 1;
+            for (std::uint64_t below :
+                 {1ull << (j - 1), (1ull << (j - 1)) - 1, (1ull << (j - 1)) + 1}) {
+                const std::uint64_t low = (below * inverse) & mask;
+                const std::uint64_t sig = (random() & ~mask) | low | 0x8000000000000000ull;
+                expectSameProduct(Extended::fromBits(Extended::kBias, sig), k);
+            }
         }
     }
 }
