@@ -2,8 +2,12 @@
 // text-to-number conversion. Each conversion runs beside its standard-library neighbour on the
 // same values in the same run, and the program ends by printing the ratios, so a reading never
 // depends on the machine it was taken on. Nothing here is asserted: it is a measuring tool.
+// Unless told otherwise it runs every benchmark 9 times, the repetitions of all of them shuffled
+// together, and takes the median of each, so that other work on the machine weighs on every
+// benchmark alike.
 //
-// The aims: a comparison run under 2 us; each conversion within 3x of its neighbour.
+// The aims: text to number within 1.2x std::from_chars, the number text within 1.0x
+// std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "comparison.h"
 #include "dimensions.h"
@@ -51,6 +56,43 @@ void ComparisonRun(benchmark::State& state) {
     }
 }
 BENCHMARK(ComparisonRun);
+
+// The 27 conversions of that run done by the standard library: its 14 readings, in the run's
+// order, by std::from_chars, and its 13 shown values (the conclusion's amount last) by
+// std::to_chars, shortest form, each into a label's string as the run writes them.
+void ComparisonConversions(benchmark::State& state) {
+    constexpr std::array<std::string_view, 6> kBoxes = {"185", "65", "13", "205", "70", "15"};
+    constexpr std::array<int, 14> kReads = {1, 1, 2, 3, 3, 1, 2, 4, 4, 5, 6, 6, 4, 5};
+    constexpr std::array<double, 13> kValues = {185,
+                                                570.7,
+                                                330.2,
+                                                120.25,
+                                                205,
+                                                668,
+                                                381,
+                                                143.5,
+                                                20,
+                                                97.29999999999995,
+                                                50.8,
+                                                23.25,
+                                                48.64999999999998};
+    for (auto _ : state) {
+        std::array<double, 14> read{};
+        for (std::size_t k = 0; k < kReads.size(); ++k) {
+            const std::string_view t = kBoxes[static_cast<std::size_t>(kReads[k] - 1)];
+            std::from_chars(t.data(), t.data() + t.size(), read[k]);
+        }
+        benchmark::DoNotOptimize(read);
+        std::array<std::string, 13> texts;
+        for (std::size_t k = 0; k < kValues.size(); ++k) {
+            char buf[32];
+            const auto r = std::to_chars(buf, buf + sizeof buf, kValues[k]);
+            texts[k].assign(buf, r.ptr);
+        }
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(ComparisonConversions);
 
 void DimensionRun(benchmark::State& state) {
     for (auto _ : state) {
@@ -124,13 +166,15 @@ void FromChars(benchmark::State& state) {
 BENCHMARK(FromChars);
 
 // The console report, keeping each benchmark's CPU time per iteration for the ratios (CPU time,
-// not wall time, so other work on the machine does not skew them).
+// not wall time, so other work on the machine does not skew them): the median of its
+// repetitions, or its only run.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                nanoseconds[run.benchmark_name()] =
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (!run.error_occurred && (median || run.repetitions <= 1))
+                nanoseconds[run.run_name.str()] =
                     run.GetAdjustedCPUTime() *
                     benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
                     benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -143,28 +187,36 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Defaults first, so that the same flags given on the command line win.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=9";
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    args.insert(args.begin() + 1, {repetitions, interleaving, aggregates});
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
     const auto& ns = reporter.nanoseconds;
+    // aim 0: no aim, shown for comparison only.
     auto ratio = [&](const char* ours, const char* reference, double aim) {
         if (!ns.count(ours) || !ns.count(reference)) return;
         const double r = ns.at(ours) / ns.at(reference);
-        std::printf("ratio %-14s / %-17s %6.2f  (aim <= %.0f: %s)\n", ours, reference, r, aim,
-                    r <= aim ? "met" : "not met");
+        std::printf("ratio %-14s / %-21s %6.2f", ours, reference, r);
+        if (aim > 0) std::printf("  (aim <= %.1f: %s)", aim, r <= aim ? "met" : "not met");
+        std::printf("\n");
     };
     std::printf("\n");
-    if (ns.count("ComparisonRun")) {
-        const double us = ns.at("ComparisonRun") / 1000;
-        std::printf("comparison run %.3f us  (aim < 2 us: %s)\n", us, us < 2 ? "met" : "not met");
-    }
+    if (ns.count("ComparisonRun"))
+        std::printf("comparison run %.3f us\n", ns.at("ComparisonRun") / 1000);
     if (ns.count("DimensionRun"))
         std::printf("dimension run  %.3f us\n", ns.at("DimensionRun") / 1000);
-    ratio("NumberText", "ToCharsShortest", 3);
-    ratio("NumberText", "ToChars15General", 3);
-    ratio("TextToNumber", "FromChars", 3);
+    ratio("TextToNumber", "FromChars", 1.2);
+    ratio("NumberText", "ToCharsShortest", 1.0);
+    ratio("NumberText", "ToChars15General", 0);
+    ratio("ComparisonRun", "ComparisonConversions", 1.5);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "comparison.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "errors.h"
 #include "extended.h"
 #include "float_to_text.h"
@@ -17,27 +20,38 @@ double store(Extended value) { return value.storeDouble(); }
 
 class Run {
   public:
-    Run(const std::array<std::string_view, 6>& texts, char32_t separator)
-        : texts_(texts), separator_(separator) {}
+    Run(const std::array<std::string_view, 6>& texts, char32_t separator, ComparisonRun& into)
+        : result(into), texts_(texts), separator_(separator) {}
 
     // Reads and converts ComboBox<box> (1..6) again, as every result does.
     Extended read(int box) const {
         return rt::textToFloat(texts_[static_cast<std::size_t>(box - 1)], separator_);
     }
 
+    // The number text goes straight into the label's string, with no string of its own.
     void write(const char* label, double value) {
-        write(label, rt::floatToText(value, separator_));
+        char text[rt::kMaxFloatText];
+        write(label, std::string_view(text, rt::writeFloatText(value, separator_, text)));
     }
 
-    void write(const char* label, std::string text) {
+    void write(const char* label, std::string_view text) {
         LabelWrite& w = result.writes[result.count++];
         w.label = label;
-        w.text = std::move(text);
+        w.text.assign(text);
     }
 
-    char32_t separator() const { return separator_; }
+    // The conclusion: a fixed text, or a prefix, the number text of an amount and " мм.".
+    void writeConclusion(std::string_view prefix, double amount) {
+        constexpr std::string_view kMillimetres = " мм.";
+        char text[128];  // both prefixes are under 80 bytes
+        static_assert(sizeof text >= 80 + rt::kMaxFloatText + kMillimetres.size());
+        std::size_t size = prefix.copy(text, prefix.size());
+        size += rt::writeFloatText(amount, separator_, text + size);
+        size += kMillimetres.copy(text + size, kMillimetres.size());
+        write("Label27", std::string_view(text, size));
+    }
 
-    ComparisonRun result;
+    ComparisonRun& result;
 
   private:
     const std::array<std::string_view, 6>& texts_;
@@ -103,24 +117,23 @@ void compare(Run& run) {
     if (t == 0) {
         run.write("Label27", "Вывод: Высота Вашего Автомобиля осталось прежней");
     } else if (t > 0) {
-        run.write("Label27", "Вывод: Ваш Автомобиль станет выше на " +
-                                 rt::floatToText(t, run.separator()) + " мм.");
+        run.writeConclusion("Вывод: Ваш Автомобиль станет выше на ", t);
     } else {
-        run.write("Label27", "Вывод: Ваш Автомобиль станет ниже на " +
-                                 rt::floatToText(-t, run.separator()) + " мм.");
+        run.writeConclusion("Вывод: Ваш Автомобиль станет ниже на ", -t);
     }
 }
 
 }  // namespace
 
 ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator) {
-    Run run(texts, separator);
+    ComparisonRun result;  // built in place: returned without a copy of its texts
+    Run run(texts, separator, result);
     try {
         compare(run);
     } catch (const rt::Exception&) {
-        run.result.failure = std::current_exception();
+        result.failure = std::current_exception();
     }
-    return std::move(run.result);
+    return result;
 }
 
 }  // namespace sizecompare

@@ -1,6 +1,8 @@
 #include "tform1.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <exception>
@@ -38,8 +40,11 @@ QString resourceText(const QString& path) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
     registerResources();
-    ui_->setupUi(this);
-    ui::applyPixelFonts(this);
+    {
+        const ui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
+        ui_->setupUi(this);
+        ui::applyPixelFonts(this);
+    }
     // uic keeps only the size of a top-level form; the window opens at its own place, and its
     // size is that of its content, which nothing changes.
     move(327, 22);
@@ -65,7 +70,12 @@ TForm1::~TForm1() = default;
 
 QIcon TForm1::mainIcon() {
     registerResources();
-    return QIcon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
+    // Read as the PNG it is, by Qt's own reader: a QIcon made from the file name, or a reader
+    // left to detect the format, asks every image plugin whether it knows the file, and so loads
+    // them all at start-up for a picture that needs none.
+    QImageReader reader(QStringLiteral(":/sizecompare/assets/mainicon.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 void TForm1::Button1Click() {

@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
+  libxcb-damage0-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPalette>
+#include <optional>
 
 #include "application.h"
+#include "auto_size_label.h"
 #include "dimensions.h"
 #include "pixel_fonts.h"
 #include "shell.h"
@@ -23,6 +25,8 @@ auto guarded(TForm1* form, Handler handler) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // The labels fit themselves once, after the fonts below.
+    std::optional<ui::AutoSizeLabel::Deferral> fitOnceAtTheEnd(std::in_place, this);
     ui_.setupUi(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,6 +46,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for it.
     ui::applyPixelFonts(this);
+    fitOnceAtTheEnd.reset();
 
     QPalette link = ui_.Label9->palette();
     link.setColor(QPalette::WindowText, Qt::blue);

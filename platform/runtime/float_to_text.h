@@ -15,11 +15,20 @@
 //   4. -3 <= N <= 15: positional; otherwise d1[.rest]E[-]|N-1|.
 //   5. "-" in front of a negative value; never "+", spaces or grouping.
 
+#include <cstddef>
 #include <string>
 
 namespace rt {
 
 std::string floatToText(double value, char32_t separator);
+
+// The number text written to `out`, which has room for kMaxFloatText bytes; returns its length.
+// The same text as floatToText, without a string.
+constexpr std::size_t kMaxFloatText = 32;
+std::size_t writeFloatText(double value, char32_t separator, char* out);
+
+// The UTF-8 encoding of a code point written to `out` (room for 4 bytes); returns its length.
+std::size_t utf8Encode(char32_t c, char* out);
 
 // Appends the UTF-8 encoding of a code point.
 void appendUtf8(std::string& out, char32_t c);

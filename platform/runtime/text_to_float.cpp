@@ -1,7 +1,8 @@
 #include "text_to_float.h"
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "errors.h"
 #include "float_to_text.h"
@@ -47,11 +48,74 @@ struct Mantissa {
     Extended value() const { return isBig ? big : Extended::fromUint(small); }
 };
 
+// The common texts in one pass: at most 19 digits (so the integer fits in 64 bits), an ASCII
+// separator and a power of ten between 10^-27 and 10^27, so that the value is one rounding of an
+// exact multiplication or division, which PowerOfTen does with the same bits as Extended. Returns
+// kNotRead, a pattern no reading gives, for any other text, accepted or not; the stepwise reading
+// then decides.
+constexpr Extended kNotRead = Extended::fromBits(Extended::kMaxExpField, 0);
+
+Extended readQuickly(std::string_view text, char32_t separator) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    std::uint64_t m = 0;  // wraps past 19 digits, but is then not used
+    const char* const first = p;
+    while (p != end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    std::ptrdiff_t digits = p - first;
+    std::ptrdiff_t fractionDigits = 0;
+    if (p != end && separator < 0x80 && *p == static_cast<char>(separator)) {
+        const char* const point = ++p;
+        while (p != end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        fractionDigits = p - point;
+        digits += fractionDigits;
+    }
+    if (digits == 0 || digits > 19) return kNotRead;
+    int exponent = 0;
+    if (p != end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool negativeExponent = false;
+        if (p != end && (*p == '+' || *p == '-')) {
+            negativeExponent = *p == '-';
+            ++p;
+        }
+        while (p != end && isDigit(*p) && exponent < 500) exponent = exponent * 10 + (*p++ - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+    while (p != end && *p == ' ') ++p;
+    if (p != end) return kNotRead;
+
+    const std::ptrdiff_t power = exponent - fractionDigits;
+    Extended value;  // +0 for m = 0
+    if (m != 0 && power >= 0 && power <= PowerOfTen::kMaxExact) {
+        const int shift = std::countl_zero(m);
+        value = Extended::fromBits(static_cast<std::uint16_t>(Extended::kBias + 63 - shift),
+                                   m << shift);
+        if (power != 0) value = PowerOfTen::multiply(value, static_cast<int>(power));
+    } else if (m != 0 && power < 0 && power >= -PowerOfTen::kMaxExact) {
+        if (!PowerOfTen::divide(m, static_cast<int>(-power), value)) return kNotRead;
+    } else if (m != 0) {
+        return kNotRead;
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 Extended textToFloat(std::string_view text, char32_t separator) {
-    std::string sep;
-    appendUtf8(sep, separator);
+    const Extended value = readQuickly(text, separator);
+    return value.expField() != Extended::kMaxExpField ? value
+                                                      : textToFloatStepwise(text, separator);
+}
+
+Extended textToFloatStepwise(std::string_view text, char32_t separator) {
+    char sepBytes[4];
+    const std::string_view sep(sepBytes, utf8Encode(separator, sepBytes));
 
     std::size_t i = 0;
     const std::size_t size = text.size();

@@ -32,4 +32,8 @@ namespace rt {
 
 Extended textToFloat(std::string_view text, char32_t separator);
 
+// The same conversion taken strictly step by step, without the one-pass reading of common texts
+// that textToFloat tries first; kept callable so that tests can hold the two side by side.
+Extended textToFloatStepwise(std::string_view text, char32_t separator);
+
 }  // namespace rt

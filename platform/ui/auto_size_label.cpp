@@ -4,6 +4,20 @@
 
 namespace ui {
 
+namespace {
+
+int deferrals = 0;  // Deferral objects alive; all on the user-interface thread
+
+}  // namespace
+
+AutoSizeLabel::Deferral::Deferral(QWidget* root) : root_(root) { ++deferrals; }
+
+AutoSizeLabel::Deferral::~Deferral() {
+    if (--deferrals != 0) return;
+    if (auto* label = qobject_cast<AutoSizeLabel*>(root_)) label->fitToText();
+    for (AutoSizeLabel* label : root_->findChildren<AutoSizeLabel*>()) label->fitToText();
+}
+
 AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -20,6 +34,8 @@ void AutoSizeLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitToText();
 }
 
-void AutoSizeLabel::fitToText() { resize(sizeHint()); }
+void AutoSizeLabel::fitToText() {
+    if (deferrals == 0) resize(sizeHint());
+}
 
 }  // namespace ui

@@ -16,6 +16,22 @@ class AutoSizeLabel : public QLabel {
     // generated form code and from handlers alike.
     void setText(const QString& text);
 
+    // While one is alive, labels do not fit themselves to each new text and font; when the last
+    // one ends, every label under the given root is fitted once, to its final text and font.
+    // A form that sets up dozens of labels, texts first and fonts afterwards, so measures each
+    // label once instead of after every step, and loads no font that it then replaces: the
+    // sizes come out the same, since a fit depends only on the final text and font.
+    class Deferral {
+      public:
+        explicit Deferral(QWidget* root);
+        ~Deferral();
+        Deferral(const Deferral&) = delete;
+        Deferral& operator=(const Deferral&) = delete;
+
+      private:
+        QWidget* root_;
+    };
+
   protected:
     void changeEvent(QEvent* event) override;
 

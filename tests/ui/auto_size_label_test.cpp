@@ -39,4 +39,27 @@ TEST(AutoSizeLabel, RefitsWhenItsFontChanges) {
     EXPECT_EQ(label.pos(), QPoint(24, 208));
 }
 
+TEST(AutoSizeLabel, FitsOnceWhenTheLastDeferralEnds) {
+    QWidget root;
+    QWidget group(&root);
+    ui::AutoSizeLabel label(&group);  // a grandchild, as labels in a group box are
+    label.setGeometry(10, 20, 5, 5);
+    {
+        const ui::AutoSizeLabel::Deferral outer(&root);
+        {
+            const ui::AutoSizeLabel::Deferral inner(&root);
+            label.setText(QStringLiteral("Внешний диаметр (D), мм"));
+            QFont font = label.font();
+            font.setPixelSize(21);
+            label.setFont(font);
+        }
+        EXPECT_EQ(label.size(), QSize(5, 5));  // still deferred by the outer one
+    }
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_EQ(label.pos(), QPoint(10, 20));
+    // Afterwards every change fits at once again.
+    label.setText(QStringLiteral("0"));
+    EXPECT_EQ(label.size(), label.sizeHint());
+}
+
 }  // namespace
