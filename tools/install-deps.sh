@@ -9,6 +9,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth
   binutils-mingw-w64-x86-64
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  wine64
 )
 missing=()
 for p in "${packages[@]}"; do

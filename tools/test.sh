@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, then the same tests
-# under AddressSanitizer and UBSan (the slow census only once, in the optimised build).
+# under AddressSanitizer and UBSan (the slow census only once, in the optimised build), then the
+# Windows builds (tools/windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -11,3 +12,4 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
+tools/windows.sh
