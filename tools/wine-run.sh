@@ -25,6 +25,13 @@ if [ ! -f "$prefix/.ready" ]; then
     ) 9>"$prefix.lock"
 fi
 [ $# -eq 0 ] && exit 0
+# Output and errors go through a file, not a pipe: Wine's background processes, started with the
+# first program, inherit its output and would hold a pipe open long after the program ends.
 # Windows programs end their lines with CR LF; the readers of this output (CTest's test
 # discovery among them) expect LF.
-"$wine" "$@" | tr -d '\r'
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+status=0
+"$wine" "$@" >"$out" 2>&1 </dev/null || status=$?
+tr -d '\r' <"$out"
+exit "$status"
