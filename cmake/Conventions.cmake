@@ -4,6 +4,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# Microsoft's compiler: UTF-8 source and execution character sets (the texts are Russian) and
+# standard conformance.
+if(MSVC)
+  add_compile_options(/utf-8 /permissive-)
+endif()
+
 option(SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -21,8 +27,12 @@ endif()
 
 # Warnings are errors in our own code; third-party headers come in as system headers.
 function(project_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                           -Wsign-conversion -Werror)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 /WX)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                                             -Wsign-conversion -Werror)
+  endif()
 endfunction()
 
 # Install places (bin, share) as the platform names them.
@@ -35,7 +45,25 @@ option(BUILD_TESTING "Build the tests and benchmarks" ON)
 # One Google Test executable per folder of tests; CTest learns each case by name.
 if(BUILD_TESTING)
   include(GoogleTest)
-  find_package(GTest REQUIRED)
+  if(CMAKE_CROSSCOMPILING)
+    # No Google Test is installed for the target: build it from the sources Debian ships.
+    set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "Google Test sources for cross builds")
+    set(BUILD_GMOCK OFF CACHE BOOL "")
+    set(INSTALL_GTEST OFF CACHE BOOL "")
+    add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # The programs may not run at build time (no emulator, or a target this machine cannot
+    # execute): CTest asks each test program for its cases when the tests run.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+    # Under Wine a program's start can take longer than the 5 s that discovery allows by default on
+    # a busy machine. (CMake keeps the command it replaces under a leading underscore.)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+      macro(gtest_discover_tests target)
+        _gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 ${ARGN})
+      endmacro()
+    endif()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
 endif()
 
 # Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):

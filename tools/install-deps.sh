@@ -13,6 +13,8 @@ packages=(
   debhelper dpkg-dev fakeroot lintian
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  wine64
 )
 missing=()
 for p in "${packages[@]}"; do

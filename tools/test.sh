@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, then the same tests
-# under AddressSanitizer and UBSan (the slow census only once, in the optimised build); last,
-# builds and checks the Debian package.
+# under AddressSanitizer and UBSan (the slow census only once, in the optimised build), then the
+# Windows builds (tools/windows.sh), every fuzz target for a minute and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -12,6 +12,7 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
+tools/windows.sh
 # Every fuzz target for about a minute, two at a time; a finding fails the run.
 tools/fuzz.sh 60
 tools/package.sh

@@ -3,12 +3,11 @@
 #include <bit>
 
 #include "errors.h"
+#include "uint128.h"
 
 namespace rt {
 
 namespace {
-
-__extension__ typedef unsigned __int128 u128;
 
 constexpr std::uint64_t kIntegerBit = 0x8000000000000000ull;
 constexpr std::uint64_t kHalf = 0x8000000000000000ull;
@@ -79,14 +78,11 @@ Extended roundPack(bool negative, std::int32_t exp, std::uint64_t sig, std::uint
 }
 
 // Normalises a 128-bit mantissa whose bit 127 stands for 2^(exp - 16383) and rounds it.
-Extended roundPack128(bool negative, std::int32_t exp, u128 m, Extended::Flags& flags) {
-    if (m == 0) return pack(negative, 0, 0);
-    const auto hi = static_cast<std::uint64_t>(m >> 64);
-    const int shift =
-        hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
-    m <<= shift;
-    return roundPack(negative, exp - shift, static_cast<std::uint64_t>(m >> 64),
-                     static_cast<std::uint64_t>(m), flags);
+Extended roundPack128(bool negative, std::int32_t exp, UInt128 m, Extended::Flags& flags) {
+    if (m.isZero()) return pack(negative, 0, 0);
+    const int shift = countlZero(m);
+    m = m << shift;
+    return roundPack(negative, exp - shift, m.hi, m.lo, flags);
 }
 
 // |a| + |b| or |a| - |b| with the given result sign; a has the larger exponent.
@@ -95,26 +91,26 @@ Extended addMagnitudes(Parts a, Parts b, bool negative, bool subtract, Extended:
         std::swap(a, b);
         if (subtract) negative = !negative;
     }
-    const u128 ma = static_cast<u128>(a.sig) << 64;
-    u128 mb = static_cast<u128>(b.sig) << 64;
+    const UInt128 ma{a.sig, 0};
+    UInt128 mb{b.sig, 0};
     const std::int32_t d = a.exp - b.exp;
     if (d >= 128) {
-        mb = mb != 0 ? 1 : 0;
+        mb = {0, mb.isZero() ? 0u : 1u};
     } else if (d > 0) {
-        const bool lost = (mb << (128 - d)) != 0;
-        mb = (mb >> d) | (lost ? 1 : 0);
+        const bool lost = !(mb << (128 - d)).isZero();
+        mb = (mb >> d) | UInt128{0, lost ? 1u : 0u};
     }
     if (!subtract) {
-        const u128 sum = ma + mb;
+        const UInt128 sum = ma + mb;
         if (sum < ma) {  // carry out of bit 127
-            const u128 m = (sum >> 1) | (sum & 1) | (static_cast<u128>(1) << 127);
+            const UInt128 m = (sum >> 1) | UInt128{kIntegerBit, sum.lo & 1};
             return roundPack128(negative, a.exp + 1, m, flags);
         }
         return roundPack128(negative, a.exp, sum, flags);
     }
-    const u128 diff = ma - mb;
+    const UInt128 diff = ma - mb;
     // An exact cancellation gives +0 when rounding to nearest.
-    if (diff == 0) return pack(false, 0, 0);
+    if (diff.isZero()) return pack(false, 0, 0);
     return roundPack128(negative, a.exp, diff, flags);
 }
 
@@ -168,10 +164,9 @@ Extended Extended::inchMillimetres() {
     // 25.4 = 127/5 lies in [16, 32), so its significand is 127 * 2^59 / 5, rounded to nearest.
     // 2^59 * 127 = 1 (mod 5): the quotient is rounded down, which is why the value lies just
     // below 25.4.
-    constexpr u128 numerator = static_cast<u128>(127) << 59;
-    constexpr auto quotient = static_cast<std::uint64_t>(numerator / 5);
-    static_assert(numerator % 5 == 1);
-    return pack(false, kBias + 4, quotient);
+    constexpr QuotientRemainder quotient = divide(UInt128{0, 127} << 59, 5);
+    static_assert(quotient.remainder == 1);
+    return pack(false, kBias + 4, quotient.quotient);
 }
 
 Extended Extended::add(Extended a, Extended b, Flags& flags) {
@@ -193,8 +188,7 @@ Extended Extended::mul(Extended a, Extended b, Flags& flags) {
     normalize(pb);
     // sigA * sigB has its top bit at 126 or 127; with bit 127 read as the integer bit the
     // exponent is expA + expB - bias + 1.
-    const u128 product = static_cast<u128>(pa.sig) * pb.sig;
-    return roundPack128(negative, pa.exp + pb.exp - kBias + 1, product, flags);
+    return roundPack128(negative, pa.exp + pb.exp - kBias + 1, multiply(pa.sig, pb.sig), flags);
 }
 
 Extended Extended::div(Extended a, Extended b, Flags& flags) {
@@ -219,18 +213,20 @@ Extended Extended::div(Extended a, Extended b, Flags& flags) {
     // 64 quotient bits with the integer bit on top: sigA * 2^63 / sigB when sigA >= sigB (a
     // quotient in [1, 2)), sigA * 2^64 / sigB otherwise (in [1/2, 1), one exponent lower).
     std::int32_t exp = pa.exp - pb.exp + kBias;
-    u128 numerator = static_cast<u128>(pa.sig) << 63;
+    UInt128 numerator = UInt128{pa.sig, 0} >> 1;
     if (pa.sig < pb.sig) {
-        numerator <<= 1;
+        numerator = numerator << 1;
         --exp;
     }
-    const auto q = static_cast<std::uint64_t>(numerator / pb.sig);
-    const auto r = static_cast<std::uint64_t>(numerator % pb.sig);
-    // The next 64 bits of the quotient, and a sticky bit for the remainder after them.
-    const u128 next = static_cast<u128>(r) << 64;
-    auto extra = static_cast<std::uint64_t>(next / pb.sig);
-    if (next % pb.sig != 0) extra |= 1u;
-    return roundPack(negative, exp, q, extra, flags);
+    // The high half is below the divisor, so the quotient fits in 64 bits.
+    const QuotientRemainder q = divide(numerator, pb.sig);
+    // Rounding needs only the next quotient bit (whether twice the remainder reaches the divisor)
+    // and a sticky bit for anything after it.
+    const std::uint64_t r = q.remainder;
+    const bool half = r >= pb.sig - r;
+    const std::uint64_t rest = half ? r - (pb.sig - r) : r;
+    const std::uint64_t extra = (half ? kHalf : 0u) | (rest != 0 ? 1u : 0u);
+    return roundPack(negative, exp, q.quotient, extra, flags);
 }
 
 double Extended::toDouble(Extended a, Flags& flags) {
@@ -321,8 +317,8 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
         return a.negative() ? std::partial_ordering::less : std::partial_ordering::greater;
     }
     // Same sign: the bit patterns order the magnitudes (subnormals included).
-    const auto magA = (static_cast<u128>(a.expField()) << 64) | a.significand();
-    const auto magB = (static_cast<u128>(b.expField()) << 64) | b.significand();
+    const UInt128 magA{static_cast<std::uint64_t>(a.expField()), a.significand()};
+    const UInt128 magB{static_cast<std::uint64_t>(b.expField()), b.significand()};
     if (magA == magB) return std::partial_ordering::equivalent;
     const bool aLarger = magA > magB;
     return (aLarger != a.negative()) ? std::partial_ordering::greater : std::partial_ordering::less;

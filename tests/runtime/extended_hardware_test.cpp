@@ -8,6 +8,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -52,9 +53,13 @@ constexpr std::uint64_t kTop = 0x8000000000000000u;
 constexpr int kMaxFiniteExp = 0x7FFE;
 
 // The long double with the bit pattern of an Extended, and back. Bytes 0..7 hold the significand,
-// bytes 8..9 the sign and exponent (little-endian x86).
+// bytes 8..9 the sign and exponent (little-endian x86). The buffer holds both the ten bytes and a
+// whole long double, so these compile and stay in bounds where long double is narrower (the tests
+// are skipped there).
+constexpr std::size_t kBufferBytes = sizeof(long double) > 10 ? sizeof(long double) : 10;
+
 long double toHardware(Extended e) {
-    unsigned char bytes[sizeof(long double)] = {};
+    unsigned char bytes[kBufferBytes] = {};
     const std::uint64_t sig = e.significand();
     const std::uint16_t se = e.signExp();
     std::memcpy(bytes, &sig, 8);
@@ -65,7 +70,7 @@ long double toHardware(Extended e) {
 }
 
 Extended fromHardware(long double x) {
-    unsigned char bytes[sizeof(long double)];
+    unsigned char bytes[kBufferBytes] = {};
     std::memcpy(bytes, &x, sizeof x);
     std::uint64_t sig;
     std::uint16_t se;
