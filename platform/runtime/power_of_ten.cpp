@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "uint128.h"
+
 namespace rt {
 
 namespace {
@@ -55,20 +57,6 @@ Table buildTable() {
     return table;
 }
 
-// A 128-bit value in two words; the product of two 64-bit integers, from four 32-bit products so
-// that it needs no wider integer type.
-struct Wide {
-    std::uint64_t hi, lo;
-};
-
-constexpr Wide wideProduct(std::uint64_t a, std::uint64_t b) {
-    const std::uint64_t a0 = a & 0xFFFFFFFFu, a1 = a >> 32;
-    const std::uint64_t b0 = b & 0xFFFFFFFFu, b1 = b >> 32;
-    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    const std::uint64_t middle = (p00 >> 32) + (p01 & 0xFFFFFFFFu) + (p10 & 0xFFFFFFFFu);
-    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & 0xFFFFFFFFu)};
-}
-
 constexpr std::uint64_t kHalf = 0x8000000000000000ull;
 
 // What the quick roundings need of 5^k, 0 <= k <= 27.
@@ -77,7 +65,7 @@ struct FivePower {
     std::uint64_t inverse;      // 5^k * inverse = 1 (mod 2^64)
     std::uint64_t quotientMax;  // (2^64 - 1) / 5^k: m * inverse is at most this iff 5^k divides m
     int bits;                   // 5^k lies in [2^(bits - 1), 2^bits)
-    Wide reciprocal;            // 2^(127 + bits) / 5^k rounded up, in [2^127, 2^128)
+    UInt128 reciprocal;         // 2^(127 + bits) / 5^k rounded up, in [2^127, 2^128)
 };
 
 constexpr FivePower fivePower(int k) {
@@ -92,7 +80,7 @@ constexpr FivePower fivePower(int k) {
     // Long division of 2^(127 + bits) by 5^k, one quotient bit at a time; the remainder stays
     // below 5^k < 2^63, so doubling it never overflows.
     std::uint64_t remainder = 0;
-    Wide q{0, 0};
+    UInt128 q{0, 0};
     for (int i = 127 + p.bits; i >= 0; --i) {
         remainder = remainder * 2 + (i == 127 + p.bits ? 1u : 0u);
         std::uint64_t bit = 0;
@@ -145,7 +133,7 @@ Extended PowerOfTen::exact(int n) {
 Extended PowerOfTen::multiply(Extended x, int k) {
     if (k == 0) return x;
     // sig * 5^k >= 2^63 * 5: the high word is never zero.
-    const Wide p = wideProduct(x.significand(), kFivePowers[static_cast<std::size_t>(k)].value);
+    const UInt128 p = rt::multiply(x.significand(), kFivePowers[static_cast<std::size_t>(k)].value);
     const int shift = std::countl_zero(p.hi);
     const std::uint64_t sig = shift == 0 ? p.hi : (p.hi << shift) | (p.lo >> (64 - shift));
     return roundedFrom(x.expField() + 64 + k - shift, sig, p.lo << shift);
@@ -163,8 +151,8 @@ bool PowerOfTen::divide(std::uint64_t m, int k, Extended& quotient) {
     // M * 2^(127 + bits) / 5^k by less than M < 2^64.
     const int s = std::countl_zero(m);
     const std::uint64_t mm = m << s;
-    const Wide low = wideProduct(mm, five.reciprocal.lo);
-    const Wide high = wideProduct(mm, five.reciprocal.hi);
+    const UInt128 low = rt::multiply(mm, five.reciprocal.lo);
+    const UInt128 high = rt::multiply(mm, five.reciprocal.hi);
     std::uint64_t p0 = low.lo;
     std::uint64_t p1 = high.lo + low.hi;
     std::uint64_t p2 = high.hi + (p1 < high.lo ? 1u : 0u);
