@@ -150,14 +150,16 @@ TEST(FloatToTextTest, WholeNumbersBelowTenToTheFifteenAreTheirDigits) {
 // A text made of the pieces of the accepted form, each present or not, with now and then a
 // character that does not belong.
 std::string randomText(std::mt19937_64& random, const std::string& separator) {
+    // A count below n, as a size on every target (size_t is 32 bits wide on some).
+    const auto below = [&](std::uint64_t n) { return static_cast<std::size_t>(random() % n); };
     const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
     const auto digits = [&](int most) {
-        std::string s(random() % static_cast<unsigned>(most + 1), '0');
+        std::string s(below(static_cast<std::uint64_t>(most + 1)), '0');
         for (char& c : s) c = static_cast<char>('0' + random() % 10);
         return s;
     };
     std::string text;
-    if (chance(10)) text.append(random() % 3 + 1, ' ');
+    if (chance(10)) text.append(below(3) + 1, ' ');
     if (chance(30)) text += chance(50) ? '-' : '+';
     text += digits(chance(90) ? 10 : 24);
     if (chance(50)) text += separator + digits(chance(90) ? 8 : 24);
@@ -166,8 +168,8 @@ std::string randomText(std::mt19937_64& random, const std::string& separator) {
         if (chance(50)) text += chance(50) ? '-' : '+';
         text += digits(4);
     }
-    if (chance(10)) text.append(random() % 3 + 1, ' ');
-    if (chance(5)) text.insert(random() % (text.size() + 1), 1, "x.,\t e"[random() % 6]);
+    if (chance(10)) text.append(below(3) + 1, ' ');
+    if (chance(5)) text.insert(below(text.size() + 1), 1, "x.,\t e"[below(6)]);
     return text;
 }
 
