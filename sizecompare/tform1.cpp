@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
@@ -67,6 +68,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
 }
 
 TForm1::~TForm1() = default;
+
+// The form's own font height as soon as the form sets it, just after its typeface and before any
+// child exists: the children and pages then start in the form's final font instead of the default
+// height, and are not laid out again when applyPixelFonts reaches the form.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+            ui::kFontPixelSizeProperty) {
+        ui::applyPixelFont(this);
+    }
+    return QWidget::event(event);
+}
 
 QIcon TForm1::mainIcon() {
     registerResources();

@@ -34,6 +34,9 @@ class TForm1 : public QWidget {
     // The six combo texts as each run of Button1Click reads them (lets tests see every run).
     void textsRead(const QStringList& texts);
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     ui::AutoSizeLabel* reportLabel(std::string_view name) const;
 

@@ -6,9 +6,7 @@
 
 namespace ui {
 
-namespace {
-
-void applyOwn(QWidget* widget) {
+void applyPixelFont(QWidget* widget) {
     const QVariant size = widget->property(kFontPixelSizeProperty);
     if (!size.isValid()) return;
     QFont font = widget->font();
@@ -16,11 +14,9 @@ void applyOwn(QWidget* widget) {
     widget->setFont(font);
 }
 
-}  // namespace
-
 void applyPixelFonts(QWidget* root) {
-    applyOwn(root);
-    for (QWidget* child : root->findChildren<QWidget*>()) applyOwn(child);
+    applyPixelFont(root);
+    for (QWidget* child : root->findChildren<QWidget*>()) applyPixelFont(child);
 }
 
 }  // namespace ui

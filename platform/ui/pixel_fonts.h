@@ -11,4 +11,7 @@ inline constexpr const char* kFontPixelSizeProperty = "fontPixelSize";
 
 void applyPixelFonts(QWidget* root);
 
+// The height of `widget` alone, if it has the property; its children follow by inheritance.
+void applyPixelFont(QWidget* widget);
+
 }  // namespace ui
