@@ -37,11 +37,6 @@ std::uint64_t scaledDigits(Extended magnitude, int n) {
     return static_cast<std::uint64_t>(Extended::roundToInt(y, flags));
 }
 
-bool lessInMagnitude(Extended a, Extended b) {
-    return a.expField() < b.expField() ||
-           (a.expField() == b.expField() && a.significand() < b.significand());
-}
-
 }  // namespace
 
 DecimalDigits DecimalDigits::of(Extended x) {
@@ -58,9 +53,7 @@ DecimalDigits DecimalDigits::of(Extended x) {
     int n = static_cast<int>((static_cast<std::int64_t>(e2 + 1) * 646456993) >> 31) + 1;
     // The estimate is often one too high; where 10^(n - 1) is exact, a comparison with it saves
     // the scaling that would find that out.
-    if (n >= 1 && n - 1 <= PowerOfTen::kMaxExact &&
-        lessInMagnitude(magnitude, PowerOfTen::exact(n - 1)))
-        --n;
+    if (n >= 1 && n - 1 <= PowerOfTen::kMaxExact && magnitude < PowerOfTen::exact(n - 1)) --n;
     std::uint64_t digits = scaledDigits(magnitude, n);
     for (;;) {
         if (digits < kLow) {
