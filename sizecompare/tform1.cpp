@@ -15,6 +15,7 @@
 #include "auto_size_label.h"
 #include "combo_box.h"
 #include "comparison.h"
+#include "form_face.h"
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "ui_form1.h"
@@ -41,6 +42,7 @@ QString resourceText(const QString& path) {
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
     registerResources();
+    ui::useFormFace();
     {
         const ui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);

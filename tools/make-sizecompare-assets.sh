@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the pictures of sizecompare from their SVG sources in sizecompare/assets/:
-# tyre.jpg (334 x 264) and banner.jpg (276 x 35) as baseline JFIF JPEGs, mainicon.png (32 x 32).
+# tyre.jpg (334 x 264) and banner.jpg (276 x 35) as baseline JFIF JPEGs, mainicon.png (32 x 32)
+# and mainicon.ico (the same picture for the Windows program file).
 # Needs qt6-svg-dev besides the build packages; the results are committed, the build never runs this.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,3 +13,12 @@ assets=sizecompare/assets
 "$render" "$assets/tyre.svg" "$assets/tyre.jpg" 334 264 90
 "$render" "$assets/banner.svg" "$assets/banner.jpg" 276 35 92
 "$render" "$assets/mainicon.svg" "$assets/mainicon.png" 32 32
+# The Windows program file's icon: the same 32 x 32 picture, stored as PNG inside an .ico.
+python3 - "$assets/mainicon.png" "$assets/mainicon.ico" <<'PY'
+import struct, sys
+png = open(sys.argv[1], "rb").read()
+width, height = struct.unpack(">II", png[16:24])
+header = struct.pack("<HHH", 0, 1, 1)  # reserved, type 1 (icon), one image
+entry = struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(png), 6 + 16)
+open(sys.argv[2], "wb").write(header + entry + png)
+PY

@@ -8,6 +8,7 @@
 #include "application.h"
 #include "auto_size_label.h"
 #include "dimensions.h"
+#include "form_face.h"
 #include "pixel_fonts.h"
 #include "shell.h"
 
@@ -27,6 +28,7 @@ auto guarded(TForm1* form, Handler handler) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The labels fit themselves once, after the fonts below.
     std::optional<ui::AutoSizeLabel::Deferral> fitOnceAtTheEnd(std::in_place, this);
+    ui::useFormFace();
     ui_.setupUi(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

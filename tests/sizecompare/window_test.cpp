@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "application.h"
+#include "form_face.h"
 #include "jpeg_image.h"
 #include "list_click.h"
 #include "qt_printers.h"
@@ -141,6 +143,16 @@ TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
     EXPECT_EQ(f.form.windowTitle(),
               "Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] ");
     EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+// Every text is drawn in the form face that this platform has, never in a fallback face.
+TEST(Form1, EveryControlDrawsInTheFormFace) {
+    Form f;
+    const QString face = QFontInfo(f.form.font()).family();
+    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();
+    for (const QWidget* widget : f.form.findChildren<QWidget*>()) {
+        EXPECT_EQ(QFontInfo(widget->font()).family(), face) << widget->objectName().toStdString();
+    }
 }
 
 // A screen reader names each size box by the row's caption and the part of the size it holds.

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include "application.h"
+#include "form_face.h"
 #include "shell.h"
 #include "start_up.h"
 
@@ -467,12 +469,13 @@ TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
     EXPECT_TRUE(control<QLabel>("Label4")->font().bold());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    // Test discovery runs the program too, before CTest sets the platform per test.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+// Every text is drawn in the form face that this platform has, never in a fallback face.
+TEST_F(WheelsizeWindow, EveryControlDrawsInTheFormFace) {
+    const QString face = QFontInfo(form->font()).family();
+    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();
+    for (const QWidget* widget : form->findChildren<QWidget*>()) {
+        EXPECT_EQ(QFontInfo(widget->font()).family(), face) << widget->objectName().toStdString();
+    }
 }
+
+}  // namespace
