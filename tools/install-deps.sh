@@ -7,7 +7,7 @@ packages=(
   libjpeg62-turbo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth x11-utils imagemagick
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian
