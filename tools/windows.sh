@@ -19,8 +19,9 @@ trap '/usr/lib/wine/wineserver64 -k 2>/dev/null || true' EXIT
 /usr/lib/wine/wineserver64 -p
 # The census (label slow) runs in the host build; under Wine it takes about three times as long.
 ctest --preset windows-x86_64 -j "$jobs" -LE slow
-# Each program file as a user gets it, then each program as a user starts it: Qt's `windows` platform on a private X display, its window
-# checked and photographed (docs/ keeps copies of these pictures for the README).
+# Each program file as a user gets it, then each program as a user starts it: Qt's `windows`
+# platform on a private X display, its window checked and photographed (docs/ keeps copies of
+# these pictures for the README).
 build=build/windows-x86_64
 tools/windows-file-check.sh "$build/sizecompare.exe" "$build/wheelsize.exe"
 tools/windows-window-check.sh "$build/wineprefix-display" "$build/sizecompare.exe" \
