@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -425,6 +426,19 @@ TEST(Form1, BothMemosShowTheAdvertisementAndOnlyTheReferenceIsEditable) {
     typeText(reference, "Щ");
     EXPECT_EQ(reference->toPlainText(), "Щ" + tables);
     EXPECT_TRUE(f.runs.empty());
+}
+
+// The report's frame is styled by a style sheet, which keeps Qt from handing the form's face on to
+// it and its labels: they are set to it all the same, the caption at the group's 21 pixels.
+TEST(Form1, EveryControlDrawsInTheFormsFace) {
+    Form f;
+    const QString face = f.form.fontInfo().family();
+    const auto* report = f.find<QGroupBox>("GroupBox1");
+    EXPECT_EQ(report->fontInfo().family(), face);
+    EXPECT_EQ(report->fontInfo().pixelSize(), 21);
+    for (const QWidget* widget : f.form.findChildren<QWidget*>()) {
+        EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
+    }
 }
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
