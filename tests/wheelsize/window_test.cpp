@@ -15,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +26,7 @@
 #include <vector>
 
 #include "application.h"
+#include "line_edit_room.h"
 #include "shell.h"
 #include "start_up.h"
 
@@ -416,22 +415,6 @@ TEST_F(WheelsizeWindow, IconShowsTheWheel) {
         // Transparent pixels carry no colour worth comparing.
         EXPECT_EQ(qAlpha(pixel) == 0 ? 0u : pixel, row.colour) << row.what;
     }
-}
-
-// Width QLineEdit has for text without scrolling it: the style's contents rectangle less the text
-// margins, the 2 pixels QLineEdit keeps clear on either side, and 1 for the cursor's column.
-int roomForText(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    const QRect contents = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(box->textMargins());
-    return contents.width() - 2 * 2 - 1;
 }
 
 TEST_F(WheelsizeWindow, ResultTextsFitTheirBoxes) {
