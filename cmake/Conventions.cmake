@@ -66,6 +66,56 @@ if(BUILD_TESTING)
   endif()
 endif()
 
+# Window tests see only the faces that a fresh Debian installation of the package has: Liberation 2,
+# which the package depends on and the forms name, and DejaVu's core faces, which fontconfig's own
+# package brings. A machine with more fonts then cannot hide a text that these faces would cut.
+# Qt finds them through fontconfig on Linux; under Wine the offscreen platform reads one folder of
+# fonts (QT_QPA_FONTDIR, set by the tests' main), the same faces through Wine's drive Z:.
+set(native_linux_tests FALSE)
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+  set(native_linux_tests TRUE)
+endif()
+if(BUILD_TESTING AND (native_linux_tests OR (WIN32 AND CMAKE_HOST_UNIX)))
+  # fonts-liberation2 owns its folder; fonts-dejavu-extra shares DejaVu's, so the core files by name.
+  set(liberation /usr/share/fonts/truetype/liberation2)
+  set(dejavu_core DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif
+                  DejaVuSerif-Bold)
+  list(TRANSFORM dejavu_core PREPEND /usr/share/fonts/truetype/dejavu/)
+  list(TRANSFORM dejavu_core APPEND .ttf)
+  foreach(face IN LISTS dejavu_core ITEMS ${liberation}/LiberationSans-Regular.ttf
+                                          ${liberation}/LiberationSans-Bold.ttf)
+    if(NOT EXISTS ${face})
+      message(FATAL_ERROR "${face} is missing: the window tests need fonts-liberation2 and "
+                          "fonts-dejavu-core (tools/install-deps.sh installs them)")
+    endif()
+  endforeach()
+  file(GLOB test_faces ${liberation}/*.ttf)
+  set(TEST_FONT_DIR ${CMAKE_BINARY_DIR}/test-fonts/faces)
+  set(TEST_FONT_CACHE ${CMAKE_BINARY_DIR}/test-fonts/cache)
+  file(REMOVE_RECURSE ${TEST_FONT_DIR})
+  file(MAKE_DIRECTORY ${TEST_FONT_DIR})
+  foreach(face IN LISTS test_faces dejavu_core)
+    get_filename_component(name ${face} NAME)
+    file(CREATE_LINK ${face} ${TEST_FONT_DIR}/${name} SYMBOLIC)
+  endforeach()
+  if(native_linux_tests)
+    set(TEST_FONTCONFIG_FILE ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/test-fonts.conf.in ${TEST_FONTCONFIG_FILE} @ONLY)
+  endif()
+endif()
+
+# Window tests run on Qt's offscreen platform, with the fonts above where they apply; further test
+# properties follow the target. Each property holds one value: gtest_discover_tests would pass a
+# list's items on as separate arguments.
+function(window_tests target)
+  set(fonts)
+  if(TEST_FONTCONFIG_FILE)
+    set(fonts ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+  endif()
+  gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fonts}
+                                            ${ARGN})
+endfunction()
+
 # Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):
 # no moc/uic scanning, so a stray Qt include cannot slip in through generated code.
 function(plain_cpp target)

@@ -27,7 +27,9 @@ class FixedHeightDelegate : public QStyledItemDelegate {
 };
 
 // A narrow arrow button and a thin frame, so that two digits in a large font still fit a combo box
-// 49 pixels wide: the classic layout, a 17-pixel button inside a 2-pixel edge.
+// 49 pixels wide: a 15-pixel button inside a 2-pixel edge. Windows gives two 21-pixel digits of the
+// form face 24 pixels (each advance rounded up to whole pixels), one more than a 17-pixel button,
+// the classic width, would leave them.
 class CompactComboStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
@@ -38,7 +40,7 @@ class CompactComboStyle : public QProxyStyle {
             return QProxyStyle::subControlRect(control, option, sub, widget);
         }
         constexpr int kEdge = 2;
-        constexpr int kButton = 17;
+        constexpr int kButton = 15;
         const QRect r = option->rect;
         QRect result;
         switch (sub) {

@@ -7,23 +7,33 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "application.h"
 #include "form_face.h"
 #include "jpeg_image.h"
+#include "line_edit_room.h"
 #include "list_click.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
@@ -143,16 +153,6 @@ TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
     EXPECT_EQ(f.form.windowTitle(),
               "Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] ");
     EXPECT_EQ(f.form.size(), QSize(641, 777));
-}
-
-// Every text is drawn in the form face that this platform has, never in a fallback face.
-TEST(Form1, EveryControlDrawsInTheFormFace) {
-    Form f;
-    const QString face = QFontInfo(f.form.font()).family();
-    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();
-    for (const QWidget* widget : f.form.findChildren<QWidget*>()) {
-        EXPECT_EQ(QFontInfo(widget->font()).family(), face) << widget->objectName().toStdString();
-    }
 }
 
 // A screen reader names each size box by the row's caption and the part of the size it holds.
@@ -437,6 +437,165 @@ TEST(Form1, BothMemosShowTheAdvertisementAndOnlyTheReferenceIsEditable) {
     typeText(reference, "Щ");
     EXPECT_EQ(reference->toPlainText(), "Щ" + tables);
     EXPECT_TRUE(f.runs.empty());
+}
+
+// Every text of the window is whole in the faces the tests see, those of a fresh installation: a
+// face with taller lines or wider letters shows here as a cut text.
+
+// The rectangle of `widget` in the coordinates of `top`, one of its ancestors.
+QRect rectIn(const QWidget* top, const QWidget* widget) {
+    return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+}
+
+// The pixels of a label's letters that are mostly ink (the faint edge of a stroke aside), in the
+// coordinates of `top`, as the label draws them but without its clipping.
+QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
+    const QRect where = rectIn(top, label);
+    const QRect around = where.adjusted(-16, -16, 16, 16);
+    QImage image(around.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.translate(where.topLeft() - around.topLeft());
+        painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip,
+                         label->text());
+    }
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 127) ink.append(around.topLeft() + QPoint(x, y));
+        }
+    }
+    return ink;
+}
+
+// Labels size themselves to their texts; the letters of each must then lie inside every control
+// that holds it and clear of every other control on its page, whatever the report says.
+TEST(Form1, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
+    struct Case {
+        const char* name;
+        QStringList sizes;  // pasted into ComboBox1 to ComboBox6 in turn
+    };
+    const Case cases[] = {
+        {"at start", {}},
+        {"the start sizes: the car stands higher", {"185", "65", "13", "205", "70", "15"}},
+        {"the same size twice: the height stays", {"185", "65", "13", "185", "65", "13"}},
+        {"the smallest size to the largest", {"115", "25", "10", "365", "95", "28"}},
+        {"the largest size to the smallest", {"365", "95", "28", "115", "25", "10"}},
+    };
+    // The form sets each slash's foot on the frame of the width box to its left: the corner of the
+    // stroke, two pixels, lies under that frame.
+    const std::map<std::pair<std::string, std::string>, int> formsOwnOverlaps = {
+        {{"Label3", "ComboBox1"}, 2}, {{"Label5", "ComboBox4"}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
+        ASSERT_TRUE(f.boxes.isEmpty());
+        auto* pages = f.find<QTabWidget>("PageControl1");
+        for (int index = 0; index < pages->count(); ++index) {
+            pages->setCurrentIndex(index);
+            const QWidget* page = pages->widget(index);
+            const QList<QWidget*> controls = page->findChildren<QWidget*>();
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                const QList<QPoint> ink = inkOf(label, page);
+                ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+                std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
+                for (const QWidget* other : controls) {
+                    if (other == label || !other->isVisible() || label->isAncestorOf(other)) {
+                        continue;
+                    }
+                    const QRect rect = rectIn(page, other);
+                    const bool holds = other->isAncestorOf(label);
+                    for (const QPoint& pixel : ink) {
+                        if (rect.contains(pixel) != holds)
+                            ++hidden[other->objectName().toStdString()];
+                    }
+                }
+                for (const QPoint& pixel : ink) {
+                    if (!rectIn(page, label).contains(pixel)) ++hidden["its own edge"];
+                    if (!page->rect().contains(pixel)) ++hidden["the page's edge"];
+                }
+                const std::string name = label->objectName().toStdString();
+                for (const auto& [other, pixels] : hidden) {
+                    const auto allowed = formsOwnOverlaps.find({name, other});
+                    if (allowed != formsOwnOverlaps.end() && pixels <= allowed->second) continue;
+                    ADD_FAILURE() << name << " \"" << label->text().toStdString() << "\" is cut by "
+                                  << other << " (" << pixels << " pixels)";
+                }
+            }
+        }
+    }
+}
+
+// A plain or rich text box without scroll bars shows its whole text when the end of the text, below
+// every line that wraps, lies inside its viewport.
+template <class TextBox>
+void expectWholeText(const TextBox* box) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = box->cursorRect(end);
+    EXPECT_TRUE(box->viewport()->rect().contains(last))
+        << box->objectName().toStdString() << ": the last line ends at y " << last.bottom()
+        << ", the box shows " << box->viewport()->height() << " pixels";
+}
+
+// The last lines: the shop's ICQ number in both advertisements, the speed symbol ZR in the tables.
+TEST(Form1, EveryTextBoxShowsItsWholeText) {
+    Form f;
+    expectWholeText(f.find<QPlainTextEdit>("Memo1"));
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    expectWholeText(f.find<QPlainTextEdit>("Memo2"));
+    expectWholeText(f.find<QTextEdit>("RichEdit1"));
+}
+
+// The tab captions, the report's caption and every entry of the size lists, each whole.
+TEST(Form1, EveryCaptionAndListEntryIsWhole) {
+    Form f;
+    const QTabBar* tabs = f.find<QTabWidget>("PageControl1")->tabBar();
+    for (int index = 0; index < tabs->count(); ++index) {
+        const QRect tab = tabs->tabRect(index);
+        EXPECT_TRUE(tabs->rect().contains(tab)) << index;
+        EXPECT_GE(tab.width(),
+                  tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) +
+                      tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs))
+            << index;
+    }
+
+    const auto* report = f.find<QGroupBox>("GroupBox1");
+    QStyleOptionGroupBox option;
+    option.initFrom(report);
+    option.text = report->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = report->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, report);
+    EXPECT_TRUE(report->rect().contains(caption)) << caption.x() << "," << caption.y();
+    EXPECT_GE(caption.width(), report->fontMetrics().horizontalAdvance(report->title()));
+    EXPECT_GE(caption.height(), report->fontMetrics().height());
+
+    for (int n = 1; n <= 6; ++n) {
+        const QComboBox* box = f.combo(n);
+        for (int row = 0; row < box->count(); ++row) {
+            EXPECT_LE(box->lineEdit()->fontMetrics().horizontalAdvance(box->itemText(row)),
+                      roomForText(box->lineEdit()))
+                << "ComboBox" << n << " \"" << box->itemText(row).toStdString() << '"';
+        }
+    }
+}
+
+// The report's frame is styled by a style sheet, which keeps Qt from handing the form's face on to
+// it and its labels: they are set to it all the same, the caption at the group's 21 pixels.
+TEST(Form1, EveryControlDrawsInTheFormsFace) {
+    Form f;
+    const QString face = f.form.fontInfo().family();
+    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
+    const auto* report = f.find<QGroupBox>("GroupBox1");
+    EXPECT_EQ(report->fontInfo().family(), face);
+    EXPECT_EQ(report->fontInfo().pixelSize(), 21);
+    for (const QWidget* widget : f.form.findChildren<QWidget*>()) {
+        EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
+    }
 }
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +27,7 @@
 
 #include "application.h"
 #include "form_face.h"
+#include "line_edit_room.h"
 #include "shell.h"
 #include "start_up.h"
 
@@ -420,22 +418,6 @@ TEST_F(WheelsizeWindow, IconShowsTheWheel) {
     }
 }
 
-// Width QLineEdit has for text without scrolling it: the style's contents rectangle less the text
-// margins, the 2 pixels QLineEdit keeps clear on either side, and 1 for the cursor's column.
-int roomForText(const QLineEdit* box) {
-    QStyleOptionFrame option;
-    option.initFrom(box);
-    option.rect = box->contentsRect();
-    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    const QRect contents = box->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, box)
-                               .marginsRemoved(box->textMargins());
-    return contents.width() - 2 * 2 - 1;
-}
-
 TEST_F(WheelsizeWindow, ResultTextsFitTheirBoxes) {
     for (const char* name : {"Edit4", "Edit6", "Edit7"}) {
         const QLineEdit* box = edit(name);
@@ -471,10 +453,10 @@ TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
 
 // Every text is drawn in the form face that this platform has, never in a fallback face.
 TEST_F(WheelsizeWindow, EveryControlDrawsInTheFormFace) {
-    const QString face = QFontInfo(form->font()).family();
+    const QString face = form->fontInfo().family();
     EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
-        EXPECT_EQ(QFontInfo(widget->font()).family(), face) << widget->objectName().toStdString();
+        EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
     }
 }
 
