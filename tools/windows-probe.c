@@ -1,0 +1,177 @@
+/* A Windows console program that does for the release check, under Wine, what Wine's own commands
+   do not:
+
+     windows-probe run "COMMAND LINE"  Runs a command line as the system runs an Uninstall key's
+                                       string (CreateProcess, no shell) and waits until it and every
+                                       process it started have ended: an NSIS uninstaller returns
+                                       at once and goes on as a copy of itself. Exit status: the
+                                       command's.
+     windows-probe start PROGRAM.exe   Does the GUI program start? It must reach its message loop
+                                       (WaitForInputIdle) and then end with status 0 when asked to
+                                       quit (WM_QUIT to its main thread, which a Qt event loop
+                                       turns into QCoreApplication::quit()). Exit status 0 if so.
+     windows-probe link FILE.lnk       Prints the shortcut's target, working folder and icon as
+                                       three lines "target=...", "folder=...", "icon=PATH,INDEX",
+                                       read through the shell's own IShellLink. The target is the
+                                       one the shell opens, the item list's; the link's ANSI copy
+                                       of the path can lose letters outside the code page.
+
+   Output is UTF-8, whatever the console's code page. Every wait has an upper bound that only a
+   hang reaches. Built by tools/windows-package-check.sh with
+   x86_64-w64-mingw32-gcc -municode ... -lole32 -luuid. */
+#define COBJMACROS
+#include <windows.h>
+#include <shlobj.h>
+#include <stdio.h>
+#include <wchar.h>
+
+enum {
+    RUN_TIMEOUT_MS = 300000,
+    POLL_MS = 50,
+    START_TIMEOUT_MS = 120000,
+    QUIT_TIMEOUT_MS = 60000,
+    QUIT_REPEAT_MS = 250,
+    LINE = 4096
+};
+
+static void print(const wchar_t *text) {
+    static char buffer[4 * LINE];
+    int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, NULL, NULL);
+    DWORD written;
+    if (n > 1) WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), buffer, (DWORD)(n - 1), &written, NULL);
+}
+
+static int fail(const wchar_t *name, const wchar_t *what) {
+    wchar_t line[LINE];
+    swprintf(line, LINE, L"windows-probe: %ls: %ls\n", name, what);
+    print(line);
+    return 1;
+}
+
+/* For a failed system call: its error code goes with the message. */
+static int fail_call(const wchar_t *name, const wchar_t *what) {
+    wchar_t line[LINE];
+    swprintf(line, LINE, L"%ls (error %lu)", what, GetLastError());
+    return fail(name, line);
+}
+
+static int run(const wchar_t *command_line) {
+    wchar_t command[LINE];  /* CreateProcessW may write into it */
+    wcsncpy(command, command_line, LINE - 1);
+    command[LINE - 1] = 0;
+    /* Wine starts its desktop process (explorer.exe) for the first program that asks for the
+       desktop window, and keeps it while the session lasts: asked for here, before the job, it
+       does not join the job and keep it waiting. */
+    GetDesktopWindow();
+    /* The job holds the command's process and, unless they break away, all that it starts. */
+    HANDLE job = CreateJobObjectW(NULL, NULL);
+    if (!job) return fail_call(command_line, L"no job object");
+    STARTUPINFOW si;
+    ZeroMemory(&si, sizeof si);
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(NULL, command, NULL, NULL, FALSE, CREATE_SUSPENDED, NULL, NULL, &si, &pi))
+        return fail_call(command_line, L"cannot be started");
+    if (!AssignProcessToJobObject(job, pi.hProcess)) {
+        TerminateProcess(pi.hProcess, 1);
+        return fail_call(command_line, L"cannot join the job");
+    }
+    ResumeThread(pi.hThread);
+    /* The list of the job's processes is read until it is empty: Wine keeps neither the job's
+       count of active processes nor its "no more processes" message up to date. */
+    for (DWORD waited = 0;; waited += POLL_MS) {
+        struct {
+            JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+            ULONG_PTR more[63];
+        } processes;
+        if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &processes,
+                                       sizeof processes, NULL) &&
+            GetLastError() != ERROR_MORE_DATA)
+            return fail_call(command_line, L"job cannot be read");
+        if (processes.list.NumberOfProcessIdsInList == 0) break;
+        if (waited >= RUN_TIMEOUT_MS) {
+            TerminateJobObject(job, 1);
+            return fail(command_line, L"still running after the time limit");
+        }
+        Sleep(POLL_MS);
+    }
+    DWORD status = 1;
+    GetExitCodeProcess(pi.hProcess, &status);
+    return (int)status;
+}
+
+static int start_program(const wchar_t *program) {
+    wchar_t command[LINE];
+    swprintf(command, LINE, L"\"%ls\"", program);
+    STARTUPINFOW si;
+    ZeroMemory(&si, sizeof si);
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
+        return fail_call(program, L"cannot be started");
+
+    /* Idle means the program has loaded, built its window and waits for input: a missing DLL or a
+       crash at start ends it before. */
+    DWORD idle = WaitForInputIdle(pi.hProcess, START_TIMEOUT_MS);
+    DWORD status = 0;
+    GetExitCodeProcess(pi.hProcess, &status);
+    if (status != STILL_ACTIVE) {
+        wchar_t line[64];
+        swprintf(line, 64, L"ended while starting, status 0x%lx", status);
+        return fail(program, line);
+    }
+    if (idle != 0) {
+        TerminateProcess(pi.hProcess, 1);
+        return fail(program, L"never waited for input");
+    }
+
+    /* A message loop can go idle before its main loop runs (a nested event loop while starting);
+       a quit request there is dropped, so it is repeated until the program ends. */
+    DWORD waited = 0;
+    while (WaitForSingleObject(pi.hProcess, QUIT_REPEAT_MS) == WAIT_TIMEOUT) {
+        waited += QUIT_REPEAT_MS;
+        if (waited >= QUIT_TIMEOUT_MS) {
+            TerminateProcess(pi.hProcess, 1);
+            return fail(program, L"did not end when asked to quit");
+        }
+        PostThreadMessageW(pi.dwThreadId, WM_QUIT, 0, 0);
+    }
+    GetExitCodeProcess(pi.hProcess, &status);
+    if (status != 0) {
+        wchar_t line[64];
+        swprintf(line, 64, L"ended with status 0x%lx", status);
+        return fail(program, line);
+    }
+    print(L"started, waited for input, ended with status 0\n");
+    return 0;
+}
+
+static int read_link(const wchar_t *file) {
+    IShellLinkW *shell_link = NULL;
+    IPersistFile *persist = NULL;
+    PIDLIST_ABSOLUTE item = NULL;
+    wchar_t target[MAX_PATH] = L"", folder[MAX_PATH] = L"", icon[MAX_PATH] = L"";
+    int index = -1;
+    if (FAILED(CoInitialize(NULL)) ||
+        FAILED(CoCreateInstance(&CLSID_ShellLink, NULL, CLSCTX_INPROC_SERVER, &IID_IShellLinkW,
+                                (void **)&shell_link)) ||
+        FAILED(IShellLinkW_QueryInterface(shell_link, &IID_IPersistFile, (void **)&persist)) ||
+        FAILED(IPersistFile_Load(persist, file, STGM_READ)) ||
+        FAILED(IShellLinkW_GetIDList(shell_link, &item)) || !SHGetPathFromIDListW(item, target) ||
+        FAILED(IShellLinkW_GetWorkingDirectory(shell_link, folder, MAX_PATH)) ||
+        FAILED(IShellLinkW_GetIconLocation(shell_link, icon, MAX_PATH, &index)))
+        return fail(file, L"is not a readable shortcut");
+    CoTaskMemFree(item);
+    wchar_t lines[LINE];
+    swprintf(lines, LINE, L"target=%ls\nfolder=%ls\nicon=%ls,%d\n", target, folder, icon, index);
+    print(lines);
+    return 0;
+}
+
+int wmain(int argc, wchar_t **argv) {
+    if (argc == 3 && wcscmp(argv[1], L"run") == 0) return run(argv[2]);
+    if (argc == 3 && wcscmp(argv[1], L"start") == 0) return start_program(argv[2]);
+    if (argc == 3 && wcscmp(argv[1], L"link") == 0) return read_link(argv[2]);
+    print(L"usage: windows-probe run \"COMMAND LINE\" | start PROGRAM.exe | link FILE.lnk\n");
+    return 2;
+}
