@@ -9,8 +9,11 @@
 #   - the key's QuietUninstallString removes the folder, the shortcuts and the key;
 #   - "setup.exe /S /D=<folder with spaces and Cyrillic letters>" installs there, and uninstalling
 #     leaves a file of the user's in that folder alone.
-# "Starts" means: reaches its message loop with QT_QPA_PLATFORM=offscreen, then ends with status 0
-# when asked to quit (tools/windows-probe.c). Removes FOLDER/check when every check passes.
+# "Starts" means: shows its window, then ends with status 0 when asked to quit
+# (tools/windows-probe.c). The programs run on Qt's windows platform, the one they carry, on a
+# private X display (Xvfb): Wine hands no QT_* variable to a Windows program, so the offscreen
+# platform cannot be asked for, and without a display a window is never shown. Removes
+# FOLDER/check when every check passes.
 # Usage: windows-package-check.sh FOLDER VERSION
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,15 +30,26 @@ declare -A links=([sizecompare]="Сравнение размеров шин" [wh
 rm -rf "$work"
 mkdir -p "$work"
 # Wine passes arguments and output between Unix and Windows in the Unix locale's encoding: UTF-8,
-# for the Cyrillic names.
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen WINEPREFIX=$prefix
-root=$PWD
-wine() { "$root/tools/wine-run.sh" "$prefix" "$@"; }
-# The prefix's server and programs end with the check, passed or not, so that nothing writes into
-# the prefix while the next run removes it.
+# for the Cyrillic names. As in tools/wine-run.sh: no log chatter, no offer to install .NET or a
+# browser engine, no entries in the host's menu for the shortcuts.
+export LC_ALL=C.UTF-8 WINEPREFIX=$prefix WINELOADER=/usr/lib/wine/wine64 \
+  WINESERVER=/usr/lib/wine/wineserver64 WINEDEBUG=-all WAYLAND_DISPLAY= \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Output through a file, not a pipe, which Wine's background processes would hold open; Windows
+# line ends become Unix ones.
+wine() {
+  local status=0
+  "$WINELOADER" "$@" >"$work/wine.out" 2>&1 </dev/null || status=$?
+  tr -d '\r' <"$work/wine.out"
+  return "$status"
+}
+# The prefix's server and programs, and the display, end with the check, passed or not, so that
+# nothing writes into the prefix while the next run removes it.
+xvfb_pid=
 end_wine() {
-  /usr/lib/wine/wineserver64 -k 2>/dev/null || true
-  timeout 120 /usr/lib/wine/wineserver64 -w || true
+  "$WINESERVER" -k 2>/dev/null || true
+  timeout 120 "$WINESERVER" -w || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
 }
 trap end_wine EXIT
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
@@ -49,7 +63,7 @@ expect() {  # WHAT ACTUAL EXPECTED
 }
 starts() {  # WHAT WINDOWS-PATH
   local said
-  if said=$(wine "$work/windows-probe.exe" start "$2"); then ok "$1 starts"; else fail "$1: $said"; fi
+  if said=$(wine "$work/windows-probe.exe" start "$2"); then ok "$1 starts: $said"; else fail "$1: $said"; fi
 }
 # Runs a Windows command line and waits for every process it starts (tools/windows-probe.c).
 runs() {  # WHAT COMMAND-LINE
@@ -57,12 +71,19 @@ runs() {  # WHAT COMMAND-LINE
   if said=$(wine "$work/windows-probe.exe" run "$2"); then ok "$1"; else fail "$1: status $? $said"; fi
 }
 
-echo "== a fresh Wine prefix"
+echo "== a fresh Wine prefix on a private X display"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$work/windows-probe.exe" tools/windows-probe.c \
   -lole32 -luuid
-wine
+# Xvfb picks a free display number and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "windows-package-check: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+timeout 300 "$WINELOADER" wineboot -i >/dev/null 2>&1
+timeout 120 "$WINESERVER" -w
 # One server for the whole check, so that no program waits for one to start.
-/usr/lib/wine/wineserver64 -p
+"$WINESERVER" -p
 
 echo "== the archive"
 if (cd "$out" && sha256sum --quiet -c SHA256SUMS); then ok "SHA256SUMS"; else fail "SHA256SUMS"; fi

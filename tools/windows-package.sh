@@ -17,9 +17,17 @@ name=tyre-calculators-$version-win64
 programs=(sizecompare wheelsize)
 build=build/windows-x86_64
 out=build/windows-package
+# Each program file as the build wrote it: in its target's folder, or in the build's top folder
+# where every program goes there; the newer one if both are present.
+declare -A exe
 for program in "${programs[@]}"; do
-  if [ ! -f "$build/$program/$program.exe" ]; then
-    echo "windows-package.sh: $build/$program/$program.exe is missing; build it first:" >&2
+  for file in "$build/$program/$program.exe" "$build/$program.exe"; do
+    if [ -f "$file" ] && { [ -z "${exe[$program]:-}" ] || [ "$file" -nt "${exe[$program]}" ]; }; then
+      exe[$program]=$file
+    fi
+  done
+  if [ -z "${exe[$program]:-}" ]; then
+    echo "windows-package.sh: no $program.exe in $build; build it first:" >&2
     echo "  cmake --preset windows-x86_64 && cmake --build --preset windows-x86_64" >&2
     exit 1
   fi
@@ -29,7 +37,8 @@ rm -rf "$out"
 files=$out/$name  # the archive's folder, and what the installer installs
 mkdir -p "$files"
 for program in "${programs[@]}"; do
-  x86_64-w64-mingw32-strip -o "$files/$program.exe" "$build/$program/$program.exe"
+  echo "$program: ${exe[$program]}"
+  x86_64-w64-mingw32-strip -o "$files/$program.exe" "${exe[$program]}"
 done
 # CR LF line ends, which every Notepad shows, and the read-me with a byte-order mark, by which
 # Notepad knows it is UTF-8 and not the ANSI code page.

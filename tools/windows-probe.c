@@ -6,10 +6,10 @@
                                        process it started have ended: an NSIS uninstaller returns
                                        at once and goes on as a copy of itself. Exit status: the
                                        command's.
-     windows-probe start PROGRAM.exe   Does the GUI program start? It must reach its message loop
-                                       (WaitForInputIdle) and then end with status 0 when asked to
-                                       quit (WM_QUIT to its main thread, which a Qt event loop
-                                       turns into QCoreApplication::quit()). Exit status 0 if so.
+     windows-probe start PROGRAM.exe   Does the GUI program start? It must show a window and then
+                                       end with status 0 when asked to quit (WM_QUIT to its main
+                                       thread, which a Qt event loop turns into
+                                       QCoreApplication::quit()). Exit status 0 if so.
      windows-probe link FILE.lnk       Prints the shortcut's target, working folder and icon as
                                        three lines "target=...", "folder=...", "icon=PATH,INDEX",
                                        read through the shell's own IShellLink. The target is the
@@ -100,6 +100,21 @@ static int run(const wchar_t *command_line) {
     return (int)status;
 }
 
+/* The first visible top-level window of a process, found by EnumWindows. */
+struct window_search {
+    DWORD process;
+    HWND found;
+};
+
+static BOOL CALLBACK match_window(HWND window, LPARAM data) {
+    struct window_search *search = (struct window_search *)data;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search->process || !IsWindowVisible(window)) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 static int start_program(const wchar_t *program) {
     wchar_t command[LINE];
     swprintf(command, LINE, L"\"%ls\"", program);
@@ -110,23 +125,29 @@ static int start_program(const wchar_t *program) {
     if (!CreateProcessW(program, command, NULL, NULL, FALSE, 0, NULL, NULL, &si, &pi))
         return fail_call(program, L"cannot be started");
 
-    /* Idle means the program has loaded, built its window and waits for input: a missing DLL or a
-       crash at start ends it before. */
-    DWORD idle = WaitForInputIdle(pi.hProcess, START_TIMEOUT_MS);
-    DWORD status = 0;
-    GetExitCodeProcess(pi.hProcess, &status);
-    if (status != STILL_ACTIVE) {
-        wchar_t line[64];
-        swprintf(line, 64, L"ended while starting, status 0x%lx", status);
-        return fail(program, line);
-    }
-    if (idle != 0) {
-        TerminateProcess(pi.hProcess, 1);
-        return fail(program, L"never waited for input");
+    /* Started means: its window is shown. A missing DLL or a crash at start ends the program
+       before; a hang never shows the window. */
+    struct window_search search = {pi.dwProcessId, NULL};
+    DWORD status = STILL_ACTIVE;
+    for (DWORD waited = 0; !search.found; waited += POLL_MS) {
+        if (WaitForSingleObject(pi.hProcess, POLL_MS) == WAIT_OBJECT_0) {
+            GetExitCodeProcess(pi.hProcess, &status);
+            wchar_t line[64];
+            swprintf(line, 64, L"ended before showing a window, status 0x%lx", status);
+            return fail(program, line);
+        }
+        if (waited >= START_TIMEOUT_MS) {
+            TerminateProcess(pi.hProcess, 1);
+            return fail(program, L"showed no window");
+        }
+        EnumWindows(match_window, (LPARAM)&search);
     }
 
-    /* A message loop can go idle before its main loop runs (a nested event loop while starting);
-       a quit request there is dropped, so it is repeated until the program ends. */
+    wchar_t title[256] = L"";
+    GetWindowTextW(search.found, title, 256);
+
+    /* The window can be shown before the main event loop runs (from a nested loop while
+       starting); a quit request there is dropped, so it is repeated until the program ends. */
     DWORD waited = 0;
     while (WaitForSingleObject(pi.hProcess, QUIT_REPEAT_MS) == WAIT_TIMEOUT) {
         waited += QUIT_REPEAT_MS;
@@ -142,7 +163,10 @@ static int start_program(const wchar_t *program) {
         swprintf(line, 64, L"ended with status 0x%lx", status);
         return fail(program, line);
     }
-    print(L"started, waited for input, ended with status 0\n");
+    wchar_t line[LINE];
+    swprintf(line, LINE, L"showed its window \"%ls\", ended with status 0 when asked to quit\n",
+             title);
+    print(line);
     return 0;
 }
 
