@@ -130,7 +130,7 @@ check_installed() {
       "$(wine "$work/windows-probe.exe" link "$start_menu\\${links[$program]}.lnk" || echo "status $?")" \
       "target=$dir\\$program.exe
 folder=$dir
-icon=$dir\\$program.exe,0"
+icon=$dir\\$program.exe,0 (found)"
   done
   if wine reg query "$uninstall_key" /reg:64 >/dev/null; then ok "Uninstall key"; else fail "no Uninstall key"; fi
   # The estimated size is in KiB, rounded down.

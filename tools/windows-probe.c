@@ -11,7 +11,8 @@
                                        thread, which a Qt event loop turns into
                                        QCoreApplication::quit()). Exit status 0 if so.
      windows-probe link FILE.lnk       Prints the shortcut's target, working folder and icon as
-                                       three lines "target=...", "folder=...", "icon=PATH,INDEX",
+                                       three lines "target=...", "folder=...",
+                                       "icon=PATH,INDEX (found|missing)",
                                        read through the shell's own IShellLink. The target is the
                                        one the shell opens, the item list's; the link's ANSI copy
                                        of the path can lose letters outside the code page.
@@ -186,8 +187,13 @@ static int read_link(const wchar_t *file) {
         FAILED(IShellLinkW_GetIconLocation(shell_link, icon, MAX_PATH, &index)))
         return fail(file, L"is not a readable shortcut");
     CoTaskMemFree(item);
+    /* The icon the shell shows for the shortcut, if the file holds one at that index. */
+    HICON shown = NULL;
+    ExtractIconExW(icon, index, &shown, NULL, 1);
+    if (shown) DestroyIcon(shown);
     wchar_t lines[LINE];
-    swprintf(lines, LINE, L"target=%ls\nfolder=%ls\nicon=%ls,%d\n", target, folder, icon, index);
+    swprintf(lines, LINE, L"target=%ls\nfolder=%ls\nicon=%ls,%d (%ls)\n", target, folder, icon,
+             index, shown ? L"found" : L"missing");
     print(lines);
     return 0;
 }
