@@ -33,7 +33,7 @@ mkdir -p "$work"
 # for the Cyrillic names. As in tools/wine-run.sh: no log chatter, no offer to install .NET or a
 # browser engine, no entries in the host's menu for the shortcuts.
 export LC_ALL=C.UTF-8 WINEPREFIX=$prefix WINELOADER=/usr/lib/wine/wine64 \
-  WINESERVER=/usr/lib/wine/wineserver64 WINEDEBUG=-all WAYLAND_DISPLAY= \
+  WINESERVER=/usr/lib/wine/wineserver64 WINEDEBUG=-all WAYLAND_DISPLAY='' \
   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Output through a file, not a pipe, which Wine's background processes would hold open; Windows
 # line ends become Unix ones.
@@ -79,7 +79,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/n
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "windows-package-check: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 timeout 300 "$WINELOADER" wineboot -i >/dev/null 2>&1
 timeout 120 "$WINESERVER" -w
 # One server for the whole check, so that no program waits for one to start.
