@@ -15,6 +15,7 @@ packages=(
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine64
+  nsis zip unzip  # the Windows release: installer and portable archive
 )
 missing=()
 for p in "${packages[@]}"; do

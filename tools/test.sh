@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test, then the same tests
 # under AddressSanitizer and UBSan (the slow census only once, in the optimised build), then the
-# Windows builds (tools/windows.sh), every fuzz target for a minute and the Debian package.
+# Windows builds (tools/windows.sh) and the Windows release made from them and checked under Wine
+# (tools/windows-package.sh), every fuzz target for a minute and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -13,6 +14,7 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
 tools/windows.sh
+tools/windows-package.sh
 # Every fuzz target for about a minute, two at a time; a finding fails the run.
 tools/fuzz.sh 60
 tools/package.sh

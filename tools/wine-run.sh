@@ -10,8 +10,9 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || { echo "wine-run.sh: $wine is missing (Debian package wine64)" >&2; exit 127; }
 export WINEPREFIX="$prefix" WINELOADER="$wine" WINESERVER="$wineserver"
-# No window, no log chatter, no offer to install .NET or a browser engine.
-export WINEDEBUG=-all DISPLAY= WAYLAND_DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml="
+# No window, no log chatter, no offer to install .NET or a browser engine, and no entries in the
+# host's desktop menu for the shortcuts that a program under test makes (winemenubuilder).
+export WINEDEBUG=-all DISPLAY= WAYLAND_DISPLAY= WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 if [ ! -f "$prefix/.ready" ]; then
     mkdir -p "$prefix"
     # One maker at a time: CTest may start several programs at once on a new prefix.

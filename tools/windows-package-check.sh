@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Tests the Windows release that tools/windows-package.sh built, as a user and an administrator
+# would use it, under Wine in a fresh private prefix (FOLDER/check/wineprefix, made anew each run):
+#   - the sums in SHA256SUMS hold; the archive holds one folder with the stripped programs, the
+#     licence and the read-me (UTF-8 with a byte-order mark, CR LF), and its programs start;
+#   - "setup.exe /S" installs into Program Files: the files, the all-users Start-menu shortcuts
+#     (target, working folder, icon) and the Uninstall key with the version; the installed
+#     programs start;
+#   - the key's QuietUninstallString removes the folder, the shortcuts and the key;
+#   - "setup.exe /S /D=<folder with spaces and Cyrillic letters>" installs there, and uninstalling
+#     leaves a file of the user's in that folder alone.
+# "Starts" means: shows its window, then ends with status 0 when asked to quit
+# (tools/windows-probe.c). The programs run on Qt's windows platform, the one they carry, on a
+# private X display (Xvfb): Wine hands no QT_* variable to a Windows program, so the offscreen
+# platform cannot be asked for, and without a display a window is never shown. Removes
+# FOLDER/check when every check passes.
+# Usage: windows-package-check.sh FOLDER VERSION
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath "$1")
+version=$2
+name=tyre-calculators-$version-win64
+setup=$out/$name-setup.exe
+work=$out/check
+prefix=$work/wineprefix
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tyre-calculators'
+start_menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+declare -A links=([sizecompare]="Сравнение размеров шин" [wheelsize]="Шинный калькулятор")
+
+rm -rf "$work"
+mkdir -p "$work"
+# Wine passes arguments and output between Unix and Windows in the Unix locale's encoding: UTF-8,
+# for the Cyrillic names. As in tools/wine-run.sh: no log chatter, no offer to install .NET or a
+# browser engine, no entries in the host's menu for the shortcuts.
+export LC_ALL=C.UTF-8 WINEPREFIX=$prefix WINELOADER=/usr/lib/wine/wine64 \
+  WINESERVER=/usr/lib/wine/wineserver64 WINEDEBUG=-all WAYLAND_DISPLAY='' \
+  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Output through a file, not a pipe, which Wine's background processes would hold open; Windows
+# line ends become Unix ones.
+wine() {
+  local status=0
+  "$WINELOADER" "$@" >"$work/wine.out" 2>&1 </dev/null || status=$?
+  tr -d '\r' <"$work/wine.out"
+  return "$status"
+}
+# The prefix's server and programs, and the display, end with the check, passed or not, so that
+# nothing writes into the prefix while the next run removes it.
+xvfb_pid=
+end_wine() {
+  "$WINESERVER" -k 2>/dev/null || true
+  timeout 120 "$WINESERVER" -w || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap end_wine EXIT
+windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
+unix_path() { local p=${1#C:\\}; echo "$prefix/drive_c/${p//\\//}"; }
+
+passed=0 failed=0
+ok() { echo "ok: $1"; passed=$((passed + 1)); }
+fail() { echo "FAILED: $1"; failed=$((failed + 1)); }
+expect() {  # WHAT ACTUAL EXPECTED
+  if [ "$2" == "$3" ]; then ok "$1"; else fail "$1: '$2', expected '$3'"; fi
+}
+starts() {  # WHAT WINDOWS-PATH
+  local said
+  if said=$(wine "$work/windows-probe.exe" start "$2"); then ok "$1 starts: $said"; else fail "$1: $said"; fi
+}
+# Runs a Windows command line and waits for every process it starts (tools/windows-probe.c).
+runs() {  # WHAT COMMAND-LINE
+  local said
+  if said=$(wine "$work/windows-probe.exe" run "$2"); then ok "$1"; else fail "$1: status $? $said"; fi
+}
+
+echo "== a fresh Wine prefix on a private X display"
+x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$work/windows-probe.exe" tools/windows-probe.c \
+  -lole32 -luuid
+# Xvfb picks a free display number and writes it to descriptor 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "windows-package-check: Xvfb did not start" >&2; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+timeout 300 "$WINELOADER" wineboot -i >/dev/null 2>&1
+timeout 120 "$WINESERVER" -w
+# One server for the whole check, so that no program waits for one to start.
+"$WINESERVER" -p
+
+echo "== the archive"
+if (cd "$out" && sha256sum --quiet -c SHA256SUMS); then ok "SHA256SUMS"; else fail "SHA256SUMS"; fi
+expect "archive contents" "$(unzip -Z1 "$out/$name.zip" | sort | tr '\n' ' ')" \
+  "$name/ $name/LICENSE.txt $name/README.txt $name/sizecompare.exe $name/wheelsize.exe "
+unzip -q "$out/$name.zip" -d "$work/archive"
+files=$work/archive/$name
+expect "read-me starts with the UTF-8 byte-order mark" "$(head -c3 "$files/README.txt" | od -An -tx1)" \
+  " ef bb bf"
+if iconv -f UTF-8 -t UTF-8 "$files/README.txt" >/dev/null; then ok "read-me is UTF-8"; else fail "read-me is not UTF-8"; fi
+for text in README.txt LICENSE.txt; do
+  expect "$text: every line ends in CR LF" "$(grep -c $'\r$' "$files/$text")" "$(wc -l <"$files/$text")"
+done
+for program in sizecompare wheelsize; do
+  if x86_64-w64-mingw32-objdump -h "$files/$program.exe" | grep -q '\.debug_'; then
+    fail "$program.exe: not stripped"
+  else
+    ok "$program.exe: stripped"
+  fi
+  starts "$program.exe from the archive" "$(windows_path "$files/$program.exe")"
+done
+
+# The Uninstall key's values as NAME=VALUE lines, strings unquoted. reg query would print them
+# through the console's code page, which has no Cyrillic letters here; its export is UTF-16.
+uninstall_entry() {
+  rm -f "$work/key.reg"
+  wine reg export "$uninstall_key" "$(windows_path "$work/key.reg")" /reg:64 /y >/dev/null
+  iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' |
+    sed -n -E 's/^"([A-Za-z]+)"="(.*)"$/\1=\2/p; s/^"([A-Za-z]+)"=(dword:.*)$/\1=\2/p' |
+    sed 's/\\\\/\x01/g; s/\\"/"/g; s/\x01/\\/g'
+}
+
+# The installation in the Windows folder $1: files, shortcuts, Uninstall key.
+check_installed() {
+  local dir=$1 unix_dir size=0 file
+  unix_dir=$(unix_path "$dir")
+  expect "files in $dir" "$(ls "$unix_dir" 2>&1 | tr '\n' ' ')" \
+    "LICENSE.txt sizecompare.exe uninstall.exe wheelsize.exe "
+  for file in sizecompare.exe wheelsize.exe LICENSE.txt; do
+    if cmp -s "$files/$file" "$unix_dir/$file"; then ok "$file installed"; else fail "$file: differs from the archive's"; fi
+  done
+  for program in sizecompare wheelsize; do
+    expect "shortcut \"${links[$program]}\"" \
+      "$(wine "$work/windows-probe.exe" link "$start_menu\\${links[$program]}.lnk" || echo "status $?")" \
+      "target=$dir\\$program.exe
+folder=$dir
+icon=$dir\\$program.exe,0 (found)"
+  done
+  if wine reg query "$uninstall_key" /reg:64 >/dev/null; then ok "Uninstall key"; else fail "no Uninstall key"; fi
+  # The estimated size is in KiB, rounded down.
+  for file in "$unix_dir"/*; do size=$((size + $(stat -c %s "$file"))); done
+  expect "Uninstall key values" "$(uninstall_entry)" "$(cat <<EOF
+DisplayIcon=$dir\sizecompare.exe,0
+DisplayName=Шинные калькуляторы
+DisplayVersion=$version
+EstimatedSize=dword:$(printf %08x $((size / 1024)))
+InstallLocation=$dir
+NoModify=dword:00000001
+NoRepair=dword:00000001
+Publisher=Tyre calculator developers
+QuietUninstallString="$dir\uninstall.exe" /S
+UninstallString="$dir\uninstall.exe"
+EOF
+)"
+}
+
+# Uninstalls through the Uninstall key's QuietUninstallString, as the system would, and checks
+# that the shortcuts and the key are gone.
+uninstall() {
+  local quiet
+  quiet=$(uninstall_entry | sed -n 's/^QuietUninstallString=//p')
+  runs "QuietUninstallString runs" "$quiet"
+  for program in sizecompare wheelsize; do
+    if [ -e "$(unix_path "$start_menu\\${links[$program]}.lnk")" ]; then
+      fail "shortcut \"${links[$program]}\" left behind"
+    else
+      ok "shortcut \"${links[$program]}\" removed"
+    fi
+  done
+  if wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1; then
+    fail "Uninstall key left behind"
+  else
+    ok "Uninstall key removed"
+  fi
+}
+
+echo "== setup.exe /S"
+runs "setup.exe /S runs" "\"$(windows_path "$setup")\" /S"
+program_files='C:\Program Files\Tyre Calculators'
+check_installed "$program_files"
+for program in sizecompare wheelsize; do
+  starts "installed $program.exe" "$program_files\\$program.exe"
+done
+echo "== uninstall.exe /S"
+uninstall
+if [ -e "$(unix_path "$program_files")" ]; then fail "$program_files left behind"; else ok "$program_files removed"; fi
+
+echo "== setup.exe /S /D=..."
+# /D= takes the rest of the command line, spaces and all, unquoted.
+other='C:\Мои программы\Шины'
+runs "setup.exe /S /D=$other runs" "\"$(windows_path "$setup")\" /S /D=$other"
+check_installed "$other"
+echo "notes" >"$(unix_path "$other")/заметки.txt"
+uninstall
+expect "a file of the user's stays in $other" "$(ls "$(unix_path "$other")" 2>&1)" "заметки.txt"
+
+echo "windows-package-check: $passed passed, $failed failed"
+[ "$failed" -eq 0 ] || { echo "the prefix and files stay in $work"; exit 1; }
+end_wine
+rm -rf "$work"
