@@ -1,8 +1,7 @@
 #pragma once
 // Font heights in pixels for forms: Designer stores font sizes in points only, so a form gives a
 // widget the dynamic property "fontPixelSize" (an int) and the form class applies it once after
-// setupUi. Children without the property inherit their parent's height as usual; a widget with the
-// property that a style sheet styles also takes its parent's face, which Qt does not hand on to it.
+// setupUi. Children without the property inherit their parent's height as usual.
 
 class QWidget;
 
