@@ -104,16 +104,48 @@ if(BUILD_TESTING AND (native_linux_tests OR (WIN32 AND CMAKE_HOST_UNIX)))
   endif()
 endif()
 
-# Window tests run on Qt's offscreen platform, with the fonts above where they apply; further test
-# properties follow the target. Each property holds one value: gtest_discover_tests would pass a
-# list's items on as separate arguments.
+# Screens for the window tests, described to Qt's offscreen platform, one file each. Sizes are
+# device pixels and the scale is the screen's dots per inch over 96, as a desktop reports them; a
+# laptop screen is its panel less a task bar of 40 pixels.
+set(TEST_SCREEN_DIR ${CMAKE_BINARY_DIR}/test-screens)
+function(test_screen name screens)
+  file(WRITE ${TEST_SCREEN_DIR}/${name}.json "{ \"screens\": [ ${screens} ] }\n")
+endfunction()
+test_screen(desk [[{ "name": "desk", "width": 1920, "height": 1080 }]])
+test_screen(desk-125 [[{ "name": "desk", "width": 2400, "height": 1350, "logicalDpi": 120 }]])
+test_screen(desk-150 [[{ "name": "desk", "width": 2880, "height": 1620, "logicalDpi": 144 }]])
+test_screen(desk-200 [[{ "name": "desk", "width": 3840, "height": 2160, "logicalDpi": 192 }]])
+# Screens are listed by name, and the first is the primary one, where windows open.
+test_screen(laptop-768 [[{ "name": "1 laptop", "width": 1366, "height": 728 },
+                         { "name": "2 desk", "x": 1366, "width": 1920, "height": 1080 }]])
+test_screen(laptop-720 [[{ "name": "laptop", "width": 1280, "height": 680 }]])
+test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "logicalDpi": 144 }]])
+test_screen(vga [[{ "name": "vga", "width": 640, "height": 480 }]])
+test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120 }]])
+
+# Window tests run on Qt's offscreen platform, on a desk screen with room for every window, with
+# the fonts above where they apply; further test properties follow the target. Each property
+# holds one value: gtest_discover_tests would pass a list's items on as separate arguments.
 function(window_tests target)
   set(fonts)
   if(TEST_FONTCONFIG_FILE)
     set(fonts ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
   endif()
-  gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fonts}
-                                            ${ARGN})
+  gtest_discover_tests(${target} PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/desk.json"
+                       ${fonts} ${ARGN})
+endfunction()
+
+# A window test program run once more as one test, on one of the screens above, with the
+# program's own arguments (a --gtest_filter, say).
+function(window_test_on_screen name target screen)
+  add_test(NAME ${name} COMMAND ${target} ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+                       "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/${screen}.json")
+  if(TEST_FONTCONFIG_FILE)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
+                         "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+  endif()
 endfunction()
 
 # Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):

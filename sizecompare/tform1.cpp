@@ -18,6 +18,7 @@
 #include "form_face.h"
 #include "pixel_fonts.h"
 #include "regional_settings.h"
+#include "screen_fit.h"
 #include "ui_form1.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
@@ -49,10 +50,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         ui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window opens at its own place, and its
-    // size is that of its content, which nothing changes.
+    // size is that of its content, which nothing changes but a screen too small for it.
     move(327, 22);
     setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
                  ui_->PageControl1->geometry().bottomRight().y() + 1);
+    ui::ScreenFit::install(this);
 
     const QString advertisement =
         resourceText(QStringLiteral(":/sizecompare/texts/advertisement.txt"));

@@ -10,6 +10,7 @@
 #include "dimensions.h"
 #include "form_face.h"
 #include "pixel_fonts.h"
+#include "screen_fit.h"
 #include "shell.h"
 
 namespace {
@@ -35,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
+    ui::ScreenFit::install(this);  // a screen smaller than the window scrolls it
     // The icon is compiled into this library; a static library needs its resources pulled in.
     Q_INIT_RESOURCE(wheelsize);
     setWindowIcon(QIcon(QStringLiteral(":/wheelsize/wheelsize.ico")));

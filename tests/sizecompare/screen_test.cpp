@@ -1,0 +1,109 @@
+// The comparison window on the screen CTest describes: untouched where the form fits, reachable to
+// its last line where it does not.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+#include <optional>
+
+#include "application.h"
+#include "regional_settings.h"
+#include "screen_checks.h"
+#include "screen_fit.h"
+#include "tform1.h"
+
+namespace {
+
+const QSize kFormSize(641, 777);
+const QPoint kFormPlace(327, 22);
+
+class ComparisonOnThisScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        ui::RegionalSettings::pin(U'.');
+        ui::Application::setErrorBox(
+            [this](const QString&, const QString& text) { boxes.append(text); });
+        form.emplace();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));
+    }
+    void TearDown() override {
+        form.reset();
+        ui::Application::setErrorBox({});
+        ui::RegionalSettings::pin(std::nullopt);
+    }
+
+    template <class Widget = QWidget>
+    Widget* find(const char* name) {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    std::optional<TForm1> form;
+    QStringList boxes;
+};
+
+TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
+    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace);
+    // The desk screens have room for the form; the laptop and older screens have not.
+    EXPECT_EQ(screens::formFits(&*form, kFormSize), form->screen()->name().contains("desk"));
+    if (screens::formFits(&*form, kFormSize)) {
+        EXPECT_EQ(find("PageControl1")->parentWidget(), &*form);
+        EXPECT_EQ(find("PageControl1")->geometry(), QRect(QPoint(0, 0), kFormSize));
+    }
+}
+
+// A person types a new width, then turns the wheel over the window until the conclusion shows.
+TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
+    auto* width = find<QComboBox>("ComboBox1");
+    width->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, QStringLiteral("185"));
+    const auto* conclusion = find<QLabel>("Label27");
+    EXPECT_EQ(conclusion->text(), QStringLiteral("Вывод: Ваш Автомобиль станет выше на 48.65 мм."));
+    EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
+    EXPECT_TRUE(screens::wholeInView(&*form, find("Label26")));  // the last row of the report
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
+TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {
+    find("ComboBox1")->setFocus(Qt::TabFocusReason);
+    for (int step = 0; step < 10; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(screens::asMuchInViewAsFits(&*form, focus))
+            << focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+}
+
+// Where there is another screen, the window fits each screen it is moved to, and takes the form's
+// own size and tree again where it has the room.
+TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
+    const QList<QScreen*> all = QGuiApplication::screens();
+    if (all.size() < 2) GTEST_SKIP() << "one screen";
+    for (QScreen* screen : {all[1], all[0], all[1]}) {
+        SCOPED_TRACE(screen->name().toStdString());
+        form->move(screen->availableGeometry().topLeft() + kFormPlace);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->screen(), screen);
+        const QRect area = screen->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(ui::ScreenFit::scrollArea(&*form) == nullptr,
+                  screens::formFits(&*form, kFormSize));
+        if (screens::formFits(&*form, kFormSize)) {
+            EXPECT_EQ(form->size(), kFormSize);
+        }
+    }
+}
+
+}  // namespace

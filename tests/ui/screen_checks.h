@@ -1,0 +1,113 @@
+#pragma once
+// What of a window a person sees and can reach on the screen it is on. The tests run once per
+// screen that CTest describes to the offscreen platform: a desk screen, laptop screens less their
+// task bar, scaled ones.
+
+#include <QtTest/qtestspontaneevent.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "screen_fit.h"
+
+namespace screens {
+
+// The rectangle of `widget` in the coordinates of `window`, one of its ancestors.
+inline QRect rectIn(const QWidget* window, const QWidget* widget) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The part of the window that shows its controls: the whole window, or the scroll area's view.
+inline QRect shownPart(const QWidget* window) {
+    const QScrollArea* scroll = ui::ScreenFit::scrollArea(window);
+    return scroll != nullptr ? rectIn(window, scroll->viewport()) : window->rect();
+}
+
+inline bool wholeInView(const QWidget* window, const QWidget* widget) {
+    return shownPart(window).contains(rectIn(window, widget));
+}
+
+// As much of the widget in view as the view can show: all of it, or the whole view along a side
+// where the widget is larger.
+inline bool asMuchInViewAsFits(const QWidget* window, const QWidget* widget) {
+    const QRect view = shownPart(window);
+    const QRect shown = view & rectIn(window, widget);
+    return shown.width() >= std::min(widget->width(), view.width()) &&
+           shown.height() >= std::min(widget->height(), view.height());
+}
+
+// Whether the window with its frame fits the available area of its screen at the size its form
+// gives it.
+inline bool formFits(const QWidget* window, QSize formSize) {
+    const QSize room = window->screen()->availableGeometry().size().shrunkBy(
+        window->windowHandle()->frameMargins());
+    return formSize.width() <= room.width() && formSize.height() <= room.height();
+}
+
+// Where the form fits, the window is the form: its size, its place, its controls where the form
+// puts them. Where it does not, the window lies inside the available area, as large as the form
+// and its scroll bars ask and the area allows, and scrolls its controls.
+inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint formPlace) {
+    const QRect area = window->screen()->availableGeometry();
+    SCOPED_TRACE(testing::Message()
+                 << "available area " << area.width() << "x" << area.height()
+                 << " at device pixel ratio " << window->screen()->devicePixelRatio());
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
+                                      << frame.width() << "x" << frame.height();
+    const QScrollArea* scroll = ui::ScreenFit::scrollArea(window);
+    if (formFits(window, formSize)) {
+        EXPECT_EQ(window->size(), formSize);
+        EXPECT_EQ(window->pos(), formPlace);
+        EXPECT_EQ(scroll, nullptr);
+        return;
+    }
+    ASSERT_NE(scroll, nullptr);
+    const QSize room = area.size().shrunkBy(window->windowHandle()->frameMargins());
+    EXPECT_TRUE(window->width() == room.width() || window->width() > formSize.width());
+    EXPECT_TRUE(window->height() == room.height() || window->height() > formSize.height());
+    EXPECT_EQ(scroll->geometry(), window->rect());
+    EXPECT_EQ(scroll->widget()->size(), formSize);
+    // Nothing of the form is hidden behind a scroll bar that cannot move.
+    EXPECT_GE(scroll->viewport()->width() + scroll->horizontalScrollBar()->maximum(),
+              formSize.width());
+    EXPECT_GE(scroll->viewport()->height() + scroll->verticalScrollBar()->maximum(),
+              formSize.height());
+}
+
+// One notch of the mouse wheel, turned towards the user, over the middle of what the window
+// shows, as the window system delivers it: to the control under the pointer, passed on to its
+// parents while none takes it.
+inline void turnWheelDown(QWidget* window) {
+    const QPoint at = shownPart(window).center();
+    QWidget* under = window->childAt(at);
+    if (under == nullptr) under = window;
+    const QPointF local = under->mapFrom(window, at);
+    QWheelEvent wheel(local, window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // sendEvent would mark it as the program's own event, which Qt hands to no parent.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(under, &wheel);
+    QCoreApplication::processEvents();
+}
+
+// Turns the wheel until `target` is wholly in view; false when forty notches do not bring it.
+inline bool scrollIntoViewWithTheWheel(QWidget* window, const QWidget* target) {
+    for (int notch = 0; notch < 40 && !wholeInView(window, target); ++notch) {
+        turnWheelDown(window);
+    }
+    return wholeInView(window, target);
+}
+
+}  // namespace screens
