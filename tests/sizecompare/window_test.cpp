@@ -448,11 +448,13 @@ QRect rectIn(const QWidget* top, const QWidget* widget) {
 }
 
 // The pixels of a label's letters that are mostly ink (the faint edge of a stroke aside), in the
-// coordinates of `top`, as the label draws them but without its clipping.
+// coordinates of `top`, as the label draws them at the screen's scale but without its clipping.
 QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
     const QRect where = rectIn(top, label);
     const QRect around = where.adjusted(-16, -16, 16, 16);
-    QImage image(around.size(), QImage::Format_ARGB32_Premultiplied);
+    const qreal scale = label->devicePixelRatioF();
+    QImage image((QSizeF(around.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -464,7 +466,8 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
     QList<QPoint> ink;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 127) ink.append(around.topLeft() + QPoint(x, y));
+            const QPoint pixel = around.topLeft() + QPoint(int(x / scale), int(y / scale));
+            if (qAlpha(image.pixel(x, y)) > 127 && !ink.contains(pixel)) ink.append(pixel);
         }
     }
     return ink;
@@ -520,7 +523,13 @@ TEST(Form1, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
                 const std::string name = label->objectName().toStdString();
                 for (const auto& [other, pixels] : hidden) {
                     const auto allowed = formsOwnOverlaps.find({name, other});
-                    if (allowed != formsOwnOverlaps.end() && pixels <= allowed->second) continue;
+                    // On a scaled screen the foot's edges fall between whole pixels and touch up
+                    // to three more of the frame's.
+                    const int scaledAllowance =
+                        allowed == formsOwnOverlaps.end()
+                            ? 0
+                            : allowed->second + (label->devicePixelRatioF() > 1 ? 3 : 0);
+                    if (pixels <= scaledAllowance) continue;
                     ADD_FAILURE() << name << " \"" << label->text().toStdString() << "\" is cut by "
                                   << other << " (" << pixels << " pixels)";
                 }
