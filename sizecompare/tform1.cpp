@@ -39,6 +39,28 @@ QString resourceText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The report's values as a screen reader names them: the row's caption, the column, the value.
+using LabelOfForm = ui::AutoSizeLabel* Ui::Form1::*;
+struct ValueCell {
+    LabelOfForm value;
+    LabelOfForm row;  // the caption of the value's row
+    const char* column;
+};
+constexpr ValueCell kValueCells[] = {
+    {&Ui::Form1::Label8, &Ui::Form1::Label7, "старый размер"},
+    {&Ui::Form1::Label16, &Ui::Form1::Label7, "новый размер"},
+    {&Ui::Form1::Label20, &Ui::Form1::Label7, "сравнение"},
+    {&Ui::Form1::Label24, &Ui::Form1::Label23, "старый размер"},
+    {&Ui::Form1::Label25, &Ui::Form1::Label23, "новый размер"},
+    {&Ui::Form1::Label26, &Ui::Form1::Label23, "сравнение"},
+    {&Ui::Form1::Label12, &Ui::Form1::Label11, "старый размер"},
+    {&Ui::Form1::Label18, &Ui::Form1::Label11, "новый размер"},
+    {&Ui::Form1::Label22, &Ui::Form1::Label11, "сравнение"},
+    {&Ui::Form1::Label10, &Ui::Form1::Label9, "старый размер"},
+    {&Ui::Form1::Label17, &Ui::Form1::Label9, "новый размер"},
+    {&Ui::Form1::Label21, &Ui::Form1::Label9, "сравнение"},
+};
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
@@ -61,6 +83,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     ui_->Memo1->setPlainText(advertisement);
     ui_->Memo2->setPlainText(advertisement);
     ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
+
+    for (const ValueCell& cell : kValueCells) nameForScreenReaders((*ui_).*cell.value);
 
     // Connected only now: the texts the form set up fire nothing.
     const auto run = [this] { ui::Application::guard([this] { Button1Click(); }); };
@@ -111,7 +135,9 @@ void TForm1::Button1Click() {
     const sizecompare::ComparisonRun run =
         sizecompare::compareSizes(views, ui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
-        reportLabel(run.writes[i].label)->setText(QString::fromStdString(run.writes[i].text));
+        ui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
+        label->setText(QString::fromStdString(run.writes[i].text));
+        nameForScreenReaders(label);
     }
     if (run.failure) std::rethrow_exception(run.failure);
 }
@@ -131,4 +157,16 @@ ui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
         if (labelName == name) return (*ui_).*member;
     }
     throw std::logic_error("no report label " + std::string(name));
+}
+
+// A value alone ("185") tells a listener nothing; its name carries its row and column. The
+// conclusion needs none: its text says it all, and Qt announces each new text of an unnamed label.
+void TForm1::nameForScreenReaders(ui::AutoSizeLabel* label) const {
+    for (const ValueCell& cell : kValueCells) {
+        if ((*ui_).*cell.value != label) continue;
+        label->setAccessibleName(
+            QStringLiteral("%1, %2: %3")
+                .arg(((*ui_).*cell.row)->text(), QString::fromUtf8(cell.column), label->text()));
+        return;
+    }
 }

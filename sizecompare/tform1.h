@@ -39,6 +39,7 @@ class TForm1 : public QWidget {
 
   private:
     ui::AutoSizeLabel* reportLabel(std::string_view name) const;
+    void nameForScreenReaders(ui::AutoSizeLabel* label) const;
 
     std::unique_ptr<Ui::Form1> ui_;
 };

@@ -167,6 +167,23 @@ TEST(Form1, EverySizeBoxCarriesTheNameOfItsRow) {
     }
 }
 
+// A screen reader reads each value with its row and column, updated with the value.
+TEST(Form1, ScreenReadersHearEveryValueWithItsRowAndColumn) {
+    Form f;
+    const auto nameOf = [&f](const char* label) {
+        return QAccessible::queryAccessibleInterface(f.find<QLabel>(label))
+            ->text(QAccessible::Name);
+    };
+    EXPECT_EQ(nameOf("Label8"), "Ширина шины (А), мм, старый размер: 0");
+    f.paste(1, "18");
+    f.paste(1, "185");  // the start sizes, whose report is known
+    EXPECT_EQ(nameOf("Label8"), "Ширина шины (А), мм, старый размер: 185");
+    EXPECT_EQ(nameOf("Label25"), "Высота профиля (B), мм, новый размер: 143.5");
+    EXPECT_EQ(nameOf("Label22"), "Внутренний диаметр (C), мм, сравнение: 50.8");
+    EXPECT_EQ(nameOf("Label17"), "Внешний диаметр (D), мм, новый размер: 668");
+    EXPECT_EQ(nameOf("Label27"), "Вывод: Ваш Автомобиль станет выше на 48.65 мм.");
+}
+
 TEST(Form1, ErasingAndRetypingTheWidthRunsTheHandlerForEveryKeystroke) {
     Form f;
     QComboBox* width = f.combo(1);
