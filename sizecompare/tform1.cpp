@@ -2,8 +2,6 @@
 
 #include <QEvent>
 #include <QFile>
-#include <QImageReader>
-#include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <exception>
@@ -85,12 +83,7 @@ bool TForm1::event(QEvent* event) {
 
 QIcon TForm1::mainIcon() {
     registerResources();
-    // Read as the PNG it is, by Qt's own reader: a QIcon made from the file name, or a reader
-    // left to detect the format, asks every image plugin whether it knows the file, and so loads
-    // them all at start-up for a picture that needs none.
-    QImageReader reader(QStringLiteral(":/sizecompare/assets/mainicon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return ui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
 }
 
 void TForm1::Button1Click() {
