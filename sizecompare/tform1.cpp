@@ -1,5 +1,6 @@
 #include "tform1.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "application.h"
@@ -16,6 +18,7 @@
 #include "form_face.h"
 #include "pixel_fonts.h"
 #include "regional_settings.h"
+#include "tyre_sizes.h"
 #include "ui_form1.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
@@ -34,6 +37,18 @@ QString resourceText(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("missing resource");
     return QString::fromUtf8(file.readAll());
+}
+
+QString entryText(std::string_view entry) {
+    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+// Gives a size box its list and its start-up entry.
+template <std::size_t N>
+void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
+                 std::string_view startUp) {
+    for (const std::string_view entry : entries) box->addItem(entryText(entry));
+    box->setCurrentIndex(box->findText(entryText(startUp)));
 }
 
 }  // namespace
@@ -57,6 +72,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     ui_->Memo1->setPlainText(advertisement);
     ui_->Memo2->setPlainText(advertisement);
     ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
+
+    // The sizes 185/65 R13 against 205/70 R15 at start-up.
+    fillSizeBox(ui_->ComboBox1, sizecompare::kWidths, "185");
+    ui_->ComboBox1->addItem(entryText(sizecompare::kRecommendedWidthExtra));
+    fillSizeBox(ui_->ComboBox2, sizecompare::kAspectRatios, "65");
+    fillSizeBox(ui_->ComboBox3, sizecompare::kRims, "13");
+    fillSizeBox(ui_->ComboBox4, sizecompare::kWidths, "205");
+    fillSizeBox(ui_->ComboBox5, sizecompare::kAspectRatios, "70");
+    fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
     // Connected only now: the texts the form set up fire nothing.
     const auto run = [this] { ui::Application::guard([this] { Button1Click(); }); };
