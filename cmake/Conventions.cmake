@@ -1,4 +1,4 @@
-# Settings every target of ours shares: language level, warnings as errors, sanitizers.
+# Settings every target of ours shares: language level, warnings, sanitizers.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -25,13 +25,15 @@ if(FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings are errors in our own code; third-party headers come in as system headers.
+# Our warnings, in every build. They fail the build only where CMAKE_COMPILE_WARNING_AS_ERROR says
+# so, in the presets we develop with: a package build or a plain configure keeps going when the next
+# compiler warns about something new. Third-party headers come in as system headers.
 function(project_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    target_compile_options(${target} PRIVATE /W4)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                             -Wsign-conversion -Werror)
+                                             -Wsign-conversion)
   endif()
 endfunction()
 
@@ -50,17 +52,11 @@ if(BUILD_TESTING)
     set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "Google Test sources for cross builds")
     set(BUILD_GMOCK OFF CACHE BOOL "")
     set(INSTALL_GTEST OFF CACHE BOOL "")
+    # Its own code is not ours to keep free of warnings.
+    set(warning_as_error ${CMAKE_COMPILE_WARNING_AS_ERROR})
+    set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
     add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    # The programs may not run at build time (no emulator, or a target this machine cannot
-    # execute): CTest asks each test program for its cases when the tests run.
-    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-    # Under Wine a program's start can take longer than the 5 s that discovery allows by default on
-    # a busy machine. (CMake keeps the command it replaces under a leading underscore.)
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
-      macro(gtest_discover_tests target)
-        _gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 ${ARGN})
-      endmacro()
-    endif()
+    set(CMAKE_COMPILE_WARNING_AS_ERROR ${warning_as_error})
   else()
     find_package(GTest REQUIRED)
   endif()
@@ -104,16 +100,54 @@ if(BUILD_TESTING AND (native_linux_tests OR (WIN32 AND CMAKE_HOST_UNIX)))
   endif()
 endif()
 
-# Window tests run on Qt's offscreen platform, with the fonts above where they apply; further test
-# properties follow the target. Each property holds one value: gtest_discover_tests would pass a
-# list's items on as separate arguments.
-function(window_tests target)
-  set(fonts)
-  if(TEST_FONTCONFIG_FILE)
-    set(fonts ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+# One Google Test executable, each of its cases a CTest test by name:
+#
+#   project_test(NAME target SOURCES file... LIBRARIES library... [WINDOW] [LABELS label]
+#                [PROPERTIES name value...])
+#
+# A WINDOW test has a QApplication (qt_test_main) and runs on Qt's offscreen platform with the test
+# fonts above; any other test is plain C++, with no moc, uic or rcc run for it. LABELS and
+# PROPERTIES go to every case; each holds one value, since discovery passes a list's items on as
+# separate arguments. Where the tests run under an emulator, the cases are listed when
+# the tests run (the programs may not run at build time), and the listing may take as long as a
+# program's first start under Wine on a busy machine, far beyond discovery's usual 5 s.
+function(project_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME" "SOURCES;LIBRARIES;LABELS;PROPERTIES")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_NAME OR NOT arg_SOURCES)
+    message(FATAL_ERROR "project_test: NAME and SOURCES are required, not "
+                        "'${arg_UNPARSED_ARGUMENTS}'")
   endif()
-  gtest_discover_tests(${target} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${fonts}
-                                            ${ARGN})
+  add_executable(${arg_NAME} ${arg_SOURCES})
+  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES})
+  project_warnings(${arg_NAME})
+
+  set(properties ${arg_PROPERTIES})
+  if(arg_WINDOW)
+    target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
+    list(APPEND properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(TEST_FONTCONFIG_FILE)
+      list(APPEND properties ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+    endif()
+  else()
+    target_link_libraries(${arg_NAME} PRIVATE GTest::gtest_main)
+    plain_cpp(${arg_NAME})
+  endif()
+  if(arg_LABELS)
+    list(LENGTH arg_LABELS count)
+    if(count GREATER 1)
+      message(FATAL_ERROR "project_test: one label per test program (discovery would split a list)")
+    endif()
+    list(APPEND properties LABELS ${arg_LABELS})
+  endif()
+
+  set(discovery)
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery DISCOVERY_MODE PRE_TEST)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+      list(APPEND discovery DISCOVERY_TIMEOUT 120)
+    endif()
+  endif()
+  gtest_discover_tests(${arg_NAME} ${discovery} PROPERTIES ${properties})
 endfunction()
 
 # Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):
