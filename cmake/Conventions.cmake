@@ -108,14 +108,14 @@ endif()
 # A WINDOW test has a QApplication (qt_test_main) and runs on Qt's offscreen platform with the test
 # fonts above; any other test is plain C++, with no moc, uic or rcc run for it. LABELS and
 # PROPERTIES go to every case; each holds one value, since discovery passes a list's items on as
-# separate arguments. Where the tests run under an emulator, the cases are listed when
-# the tests run (the programs may not run at build time), and the listing may take as long as a
-# program's first start under Wine on a busy machine, far beyond discovery's usual 5 s.
+# separate arguments. In a cross build the cases are listed when the tests run, since the programs
+# may not run at build time; under an emulator the listing may take as long as a program's first
+# start under Wine on a busy machine, far beyond discovery's usual 5 s.
 function(project_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME" "SOURCES;LIBRARIES;LABELS;PROPERTIES")
   if(arg_UNPARSED_ARGUMENTS OR NOT arg_NAME OR NOT arg_SOURCES)
-    message(FATAL_ERROR "project_test: NAME and SOURCES are required, not "
-                        "'${arg_UNPARSED_ARGUMENTS}'")
+    message(FATAL_ERROR "project_test needs NAME and SOURCES and knows no other arguments than "
+                        "LIBRARIES, WINDOW, LABELS and PROPERTIES: ${ARGV}")
   endif()
   add_executable(${arg_NAME} ${arg_SOURCES})
   target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES})
