@@ -1,6 +1,6 @@
 // The census: the comparison run over every ordered pair of sizes made of list entries
-// (widths 115..365 step 10, aspect ratios 25..95 step 5, rims 10..28: 7410 sizes, 54,908,100
-// pairs), each report checked against the exact decimal values.
+// (tyre_sizes.h: widths 115..365 step 10, aspect ratios 25..95 step 5, rims 10..28: 7410 sizes,
+// 54,908,100 pairs), each report checked against the exact decimal values.
 //
 // Every dimension of a list size is a whole number of hundredths of a millimetre
 // (D = 2wa + 2540r hundredths, C = 2540r, B = wa, A = 100w), so the exact value of every label
@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "tyre_sizes.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ constexpr std::int64_t kExpectedOuterTails = 4'510'524;
 constexpr std::int64_t kExpectedConclusionTails = 2'763'580;
 constexpr std::int64_t kExpectedRimPairTails = 16;
 
-constexpr int kFirstRim = 10;
-constexpr int kRims = 19;
+// Rims are consecutive: a rim's place in its list is its distance from the first.
+constexpr int kFirstRim = sizecompare::entryValue(sizecompare::kRims.front());
+constexpr int kRims = static_cast<int>(sizecompare::kRims.size());
 
 struct Size {
     int width, aspect, rim;
@@ -71,11 +73,13 @@ std::string exactConclusion(std::int64_t t) {
 
 std::vector<Size> listSizes() {
     std::vector<Size> sizes;
-    for (int w = 115; w <= 365; w += 10)
-        for (int a = 25; a <= 95; a += 5)
-            for (int r = kFirstRim; r < kFirstRim + kRims; ++r) {
+    for (const std::string_view width : sizecompare::kWidths)
+        for (const std::string_view aspect : sizecompare::kAspectRatios)
+            for (const std::string_view rim : sizecompare::kRims) {
+                const int w = sizecompare::entryValue(width), a = sizecompare::entryValue(aspect),
+                          r = sizecompare::entryValue(rim);
                 const std::int64_t wa = std::int64_t{w} * a;
-                sizes.push_back({w, a, r, std::to_string(w), std::to_string(a), std::to_string(r),
+                sizes.push_back({w, a, r, std::string(width), std::string(aspect), std::string(rim),
                                  2 * wa + 2540 * r, 2540 * std::int64_t{r}, wa});
             }
     return sizes;

@@ -1,4 +1,4 @@
-# Settings every target of ours shares: language level, warnings as errors, sanitizers.
+# Settings every target of ours shares: language level, warnings, sanitizers.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
@@ -25,13 +25,15 @@ if(FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings are errors in our own code; third-party headers come in as system headers.
+# Our warnings, in every build. They fail the build only where CMAKE_COMPILE_WARNING_AS_ERROR says
+# so, in the presets we develop with: a package build or a plain configure keeps going when the next
+# compiler warns about something new. Third-party headers come in as system headers.
 function(project_warnings target)
   if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
+    target_compile_options(${target} PRIVATE /W4)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                             -Wsign-conversion -Werror)
+                                             -Wsign-conversion)
   endif()
 endfunction()
 
@@ -50,17 +52,11 @@ if(BUILD_TESTING)
     set(GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "Google Test sources for cross builds")
     set(BUILD_GMOCK OFF CACHE BOOL "")
     set(INSTALL_GTEST OFF CACHE BOOL "")
+    # Its own code is not ours to keep free of warnings.
+    set(warning_as_error ${CMAKE_COMPILE_WARNING_AS_ERROR})
+    set(CMAKE_COMPILE_WARNING_AS_ERROR OFF)
     add_subdirectory(${GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-    # The programs may not run at build time (no emulator, or a target this machine cannot
-    # execute): CTest asks each test program for its cases when the tests run.
-    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-    # Under Wine a program's start can take longer than the 5 s that discovery allows by default on
-    # a busy machine. (CMake keeps the command it replaces under a leading underscore.)
-    if(CMAKE_CROSSCOMPILING_EMULATOR)
-      macro(gtest_discover_tests target)
-        _gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 ${ARGN})
-      endmacro()
-    endif()
+    set(CMAKE_COMPILE_WARNING_AS_ERROR ${warning_as_error})
   else()
     find_package(GTest REQUIRED)
   endif()
@@ -123,17 +119,64 @@ test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "log
 test_screen(vga [[{ "name": "vga", "width": 640, "height": 480 }]])
 test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120 }]])
 
-# Window tests run on Qt's offscreen platform, on a desk screen with room for every window, with
-# the fonts above where they apply; further test properties follow the target. Each property
-# holds one value: gtest_discover_tests would pass a list's items on as separate arguments.
-function(window_tests target)
-  set(fonts)
-  if(TEST_FONTCONFIG_FILE)
-    set(fonts ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+# One Google Test executable, each of its cases a CTest test by name:
+#
+#   project_test(NAME target SOURCES file... LIBRARIES library... [WINDOW] [LABELS label]
+#                [PROPERTIES name value...] [SCREENS screen...])
+#
+# A WINDOW test has a QApplication (qt_test_main) and runs on Qt's offscreen platform, on the desk
+# screen above (room for every window), with the test fonts above; any other test is plain C++, with no moc, uic or rcc run for it. LABELS and
+# PROPERTIES go to every case; each holds one value, since discovery passes a list's items on as
+# separate arguments. A WINDOW test with SCREENS runs instead as a whole, once on each of the
+# screens named (test-screens above), as the test <target>_on_<screen>. In a cross build the cases are listed when the tests run, since the programs
+# may not run at build time; under an emulator the listing may take as long as a program's first
+# start under Wine on a busy machine, far beyond discovery's usual 5 s.
+function(project_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME"
+                        "SOURCES;LIBRARIES;LABELS;PROPERTIES;SCREENS")
+  if(arg_UNPARSED_ARGUMENTS OR NOT arg_NAME OR NOT arg_SOURCES)
+    message(FATAL_ERROR "project_test needs NAME and SOURCES and knows no other arguments than "
+                        "LIBRARIES, WINDOW, LABELS, PROPERTIES and SCREENS: ${ARGV}")
   endif()
-  gtest_discover_tests(${target} PROPERTIES ENVIRONMENT
-                       "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/desk.json"
-                       ${fonts} ${ARGN})
+  add_executable(${arg_NAME} ${arg_SOURCES})
+  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES})
+  project_warnings(${arg_NAME})
+
+  set(properties ${arg_PROPERTIES})
+  if(arg_WINDOW)
+    target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
+    list(APPEND properties ENVIRONMENT
+         "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/desk.json")
+    if(TEST_FONTCONFIG_FILE)
+      list(APPEND properties ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
+    endif()
+  else()
+    target_link_libraries(${arg_NAME} PRIVATE GTest::gtest_main)
+    plain_cpp(${arg_NAME})
+  endif()
+  if(arg_LABELS)
+    list(LENGTH arg_LABELS count)
+    if(count GREATER 1)
+      message(FATAL_ERROR "project_test: one label per test program (discovery would split a list)")
+    endif()
+    list(APPEND properties LABELS ${arg_LABELS})
+  endif()
+
+  if(arg_SCREENS)
+    foreach(screen IN LISTS arg_SCREENS)
+      window_test_on_screen(${arg_NAME}_on_${screen} ${arg_NAME} ${screen})
+    endforeach()
+    return()
+  endif()
+
+  set(discovery)
+  if(CMAKE_CROSSCOMPILING)
+    set(discovery DISCOVERY_MODE PRE_TEST)
+    if(CMAKE_CROSSCOMPILING_EMULATOR)
+      list(APPEND discovery DISCOVERY_TIMEOUT 120)
+    endif()
+  endif()
+  gtest_discover_tests(${arg_NAME} ${discovery} PROPERTIES ${properties})
 endfunction()
 
 # A window test program run once more as one test, on one of the screens above, with the

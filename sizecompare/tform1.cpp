@@ -1,14 +1,14 @@
 #include "tform1.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFile>
-#include <QImageReader>
-#include <QPixmap>
 #include <QPushButton>
 #include <array>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "application.h"
@@ -19,6 +19,7 @@
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "screen_fit.h"
+#include "tyre_sizes.h"
 #include "ui_form1.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
@@ -61,6 +62,18 @@ constexpr ValueCell kValueCells[] = {
     {&Ui::Form1::Label21, &Ui::Form1::Label9, "сравнение"},
 };
 
+QString entryText(std::string_view entry) {
+    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+// Gives a size box its list and its start-up entry.
+template <std::size_t N>
+void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
+                 std::string_view startUp) {
+    for (const std::string_view entry : entries) box->addItem(entryText(entry));
+    box->setCurrentIndex(box->findText(entryText(startUp)));
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
@@ -85,6 +98,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
 
     for (const ValueCell& cell : kValueCells) nameForScreenReaders((*ui_).*cell.value);
+
+    // The sizes 185/65 R13 against 205/70 R15 at start-up.
+    fillSizeBox(ui_->ComboBox1, sizecompare::kWidths, "185");
+    ui_->ComboBox1->addItem(entryText(sizecompare::kRecommendedWidthExtra));
+    fillSizeBox(ui_->ComboBox2, sizecompare::kAspectRatios, "65");
+    fillSizeBox(ui_->ComboBox3, sizecompare::kRims, "13");
+    fillSizeBox(ui_->ComboBox4, sizecompare::kWidths, "205");
+    fillSizeBox(ui_->ComboBox5, sizecompare::kAspectRatios, "70");
+    fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
     // Connected only now: the texts the form set up fire nothing.
     const auto run = [this] { ui::Application::guard([this] { Button1Click(); }); };
@@ -111,12 +133,7 @@ bool TForm1::event(QEvent* event) {
 
 QIcon TForm1::mainIcon() {
     registerResources();
-    // Read as the PNG it is, by Qt's own reader: a QIcon made from the file name, or a reader
-    // left to detect the format, asks every image plugin whether it knows the file, and so loads
-    // them all at start-up for a picture that needs none.
-    QImageReader reader(QStringLiteral(":/sizecompare/assets/mainicon.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    return ui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
 }
 
 void TForm1::Button1Click() {

@@ -1,7 +1,6 @@
 #include "start_up.h"
 
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 #include "application.h"
@@ -11,8 +10,8 @@ namespace wheelsize {
 
 std::unique_ptr<QWidget> createForm1() {
     ui::Application::setTitle(QStringLiteral("Шинный калькулятор"));
+    QGuiApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
     std::unique_ptr<QWidget> form = std::make_unique<TForm1>();
-    QGuiApplication::setWindowIcon(form->windowIcon());  // for the error boxes too
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect placed = form->geometry();
         placed.moveCenter(screen->availableGeometry().center());

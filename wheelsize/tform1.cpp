@@ -37,9 +37,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
     ui::ScreenFit::install(this);  // a screen smaller than the window scrolls it
-    // The icon is compiled into this library; a static library needs its resources pulled in.
-    Q_INIT_RESOURCE(wheelsize);
-    setWindowIcon(QIcon(QStringLiteral(":/wheelsize/wheelsize.ico")));
 
     // The window is painted in the button face colour, like the buttons on it.
     QPalette colours = palette();
@@ -69,6 +66,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     ui_.Edit1->setFocus(Qt::OtherFocusReason);
     guarded(this, &TForm1::FormCreate)();
+}
+
+QIcon TForm1::mainIcon() {
+    // The icon is compiled into this library; a static library needs its resources pulled in.
+    Q_INIT_RESOURCE(wheelsize);
+    return ui::Application::icon(QStringLiteral(":/wheelsize/assets/mainicon.ico"));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 // The wheelsize window: a tyre marking in three boxes, the three dimensions computed from it in
 // inches or centimetres, and a link that starts a mail message to the author.
 
+#include <QIcon>
 #include <QWidget>
 
 #include "ui_form1.h"
@@ -11,6 +12,9 @@ class TForm1 : public QWidget {
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // MAINICON, the application's icon.
+    static QIcon mainIcon();
 
   protected:
     // Enter anywhere in the window presses the default button.

@@ -3,6 +3,7 @@
 // guard that every event handler runs inside, so that no exception ever crosses Qt's signal
 // machinery.
 
+#include <QIcon>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -21,6 +22,11 @@ class Application {
     static void initialize();
     static QString title();
     static void setTitle(const QString& title);
+
+    // A program's icon from its resources ("mainicon.png", "mainicon.ico"), read by the reader of
+    // the format the name ends in alone: a reader left to detect the format asks every image
+    // plugin whether it knows the file, and so loads them all at start-up.
+    static QIcon icon(const QString& resource);
 
     // What shows a failure: caption and text. The default is a modal stop box with one OK button,
     // owned by the active window, which gets the focus back afterwards. Tests put a recorder here;

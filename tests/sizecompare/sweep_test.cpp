@@ -1,6 +1,6 @@
-// The sweep over every size made of list entries (widths 115..365 step 10, aspect ratios
-// 25..95 step 5, rims 10..28): the stored outer and inner diameters are the doubles nearest to
-// the exact values D = w a / 50 + 25.4 r and C = 25.4 r.
+// The sweep over every size made of list entries (tyre_sizes.h: widths 115..365 step 10, aspect
+// ratios 25..95 step 5, rims 10..28): the stored outer and inner diameters are the doubles nearest
+// to the exact values D = w a / 50 + 25.4 r and C = 25.4 r.
 //
 // The core shows only 15 digits of a stored value, too few to tell a double from its neighbour
 // near 500. So each size is compared against a reference size whose outer diameter is a
@@ -23,6 +23,7 @@
 
 #include "comparison.h"
 #include "float_to_text.h"
+#include "tyre_sizes.h"
 
 namespace {
 
@@ -33,10 +34,13 @@ struct Size {
 
 std::vector<Size> listSizes() {
     std::vector<Size> sizes;
-    for (int w = 115; w <= 365; w += 10)
-        for (int a = 25; a <= 95; a += 5)
-            for (int r = 10; r <= 28; ++r)
+    for (const std::string_view width : sizecompare::kWidths)
+        for (const std::string_view aspect : sizecompare::kAspectRatios)
+            for (const std::string_view rim : sizecompare::kRims) {
+                const int w = sizecompare::entryValue(width), a = sizecompare::entryValue(aspect),
+                          r = sizecompare::entryValue(rim);
                 sizes.push_back({w, a, r, 2 * std::int64_t{w} * a + 2540 * std::int64_t{r}});
+            }
     return sizes;
 }
 
@@ -91,7 +95,8 @@ TEST(ComparisonSweep, StoredOuterDiameterIsTheNearestDouble) {
 }
 
 TEST(ComparisonSweep, StoredInnerDiameterIsTheNearestDouble) {
-    for (int rim = 10; rim <= 28; ++rim) {
+    for (const std::string_view entry : sizecompare::kRims) {
+        const int rim = sizecompare::entryValue(entry);
         const std::int64_t exact = 2540 * std::int64_t{rim};  // hundredths
         const std::int64_t k = (exact * 32 + 50) / 100;
         const std::string refWidth = decimal(k * 15625, 6);
@@ -121,7 +126,8 @@ TEST(ComparisonSweep, DoubleArithmeticAloneWouldMissTheNearest) {
         const double outer = twice + rimMm;
         if (outer != nearest(decimal(s.outer, 2))) ++outerMisses;
     }
-    for (int rim = 10; rim <= 28; ++rim) {
+    for (const std::string_view entry : sizecompare::kRims) {
+        const int rim = sizecompare::entryValue(entry);
         volatile double r = rim, inch = 25.4;
         const double inner = r * inch;
         if (inner != nearest(decimal(2540 * std::int64_t{rim}, 2))) ++innerMisses;

@@ -610,8 +610,9 @@ TEST(Form1, EveryCaptionAndListEntryIsWhole) {
     }
 }
 
-// The report's frame is styled by a style sheet, which keeps Qt from handing the form's face on to
-// it and its labels: they are set to it all the same, the caption at the group's 21 pixels.
+// Every control, the report's frame and labels among them, draws in the form face. The frame is
+// styled by a style sheet, so it takes its face from the application's font rather than from the
+// form: the application's font is the form face, and the caption keeps the group's 21 pixels.
 TEST(Form1, EveryControlDrawsInTheFormsFace) {
     Form f;
     const QString face = f.form.fontInfo().family();
