@@ -11,7 +11,7 @@
 # The prefix is the measurement's own (BUILD/wineprefix-startup), made on first use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/windows-x86_64}
+build=$(realpath -m "${1:-build/windows-x86_64}")
 starts=${2:-5}
 names=(empty_window sizecompare wheelsize)
 declare -A caption=(
@@ -58,7 +58,7 @@ start_once() {
     "$wineserver" -k 2>/dev/null || true
     "$wineserver" -w
     started=$(date +%s%N)
-    "$wine" "$PWD/$build/$name.exe" >"$work/output" 2>&1 </dev/null &
+    "$wine" "$build/$name.exe" >"$work/output" 2>&1 </dev/null &
     program_pid=$!
     while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
         window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \
