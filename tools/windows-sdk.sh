@@ -5,12 +5,13 @@
 #
 #   tools/windows-sdk.sh [x86_64|i686]      # x86_64 when no target is given
 #
-# The sources come through a private sources list (deb-src) and a private apt state, so the
-# system's apt configuration is left as it is. The result goes into the user's cache folder, one
-# folder per target and versions:
-#   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>-qt<version>-jpeg<version>
-# and <target>-current points at it, which is where the toolchain files look. A folder that is
-# complete is reused; one left incomplete (an interrupted build) is built again from scratch.
+# The sources come through a private apt state whose deb-src entries are the machine's own deb
+# entries, so the system's apt configuration is left as it is. The result goes into the user's
+# cache folder, one folder per target, versions and configuration:
+#   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>-qt<version>-jpeg<version>-<hash>
+# (<hash> is a short hash of the configuration's options), and <target>-current points at it,
+# which is where the toolchain files look. A folder that is complete is reused; one left
+# incomplete (an interrupted build) is built again from scratch.
 # Qt's build tools (moc, rcc, uic) are the host's: the target's Qt is the host's version.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,8 +24,52 @@ jobs=${JOBS:-$(nproc)}
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # the host's Qt: its tools build ours
 jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
+
+# --- The configuration. ---
+# Built for size: the programs link these libraries statically, so every byte here is a byte of
+# each program file. Each function and datum gets its own section, so that the programs' link can
+# drop what they never reach instead of whole object files.
+size_options=(
+    -DCMAKE_BUILD_TYPE=MinSizeRel
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+)
+# libjpeg: the classic API only, no SIMD (no assembler needed), static.
+jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF)
+# Qt base: only what the programs and their tests use.
+# Off: modules nobody here links (OpenGL, D-Bus, SQL, network, printing, concurrent, XML), ICU
+# (Windows has its own locale data), Vulkan, the image formats the programs do not read (their
+# JPEGs go through libjpeg), and tablet input (Debian's source leaves out the wintab header it
+# needs). `dynamicgl` goes with OpenGL: the `windows` plugin uses it only together with OpenGL.
+# The third-party libraries Qt needs are its bundled copies, so the result depends on nothing
+# outside this folder.
+# Also off, because code that every program keeps would otherwise pull them in: the widgets that
+# the accessibility factory, the style-sheet style, the item editor factory and QWidget's own event
+# code know by class (graphics view, date and time edits with their calendar, MDI areas, dials,
+# LCD numbers, tool boxes), the rich-text exchange formats the text edits offer on copy (Markdown,
+# ODF), the tray icon of the `windows` plugin and the calendars other than the Gregorian one.
+# Whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
+# it. The programs and their tests use line edits, combo boxes with their list view, text edits,
+# a tab widget, group boxes, radio and push buttons, labels, message boxes, style sheets, the
+# Windows styles (and Fusion, which the offscreen tests may get), accessibility, the clipboard,
+# and PNG and XPM images.
+qt_features=(
+    opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
+    tabletevent gif jpeg zstd
+    system_zlib system_pcre2 system_png system_freetype system_harfbuzz system_jpeg
+    system_doubleconversion
+    graphicsview calendarwidget datetimeedit mdiarea dial lcdnumber toolbox
+    textmarkdownreader textmarkdownwriter textodfwriter systemtrayicon
+    jalalicalendar islamiccivilcalendar hijricalendar
+)
+qt_options=()
+for feature in "${qt_features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
+
+# One folder per target, versions and configuration: a changed option builds anew.
+configuration=$(printf '%s\n' "${size_options[@]}" "${jpeg_options[@]}" "${qt_options[@]}" |
+    sha256sum | cut -c1-8)
 base=${XDG_CACHE_HOME:-$HOME/.cache}/tyre-calculators/windows-sdk
-name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}"
+name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
 if [ -f "$prefix/.complete" ]; then
     ln -sfn "$name" "$base/$target-current"
@@ -44,15 +89,33 @@ fail() {
 }
 start=$SECONDS
 
-# --- The sources, through a private apt state that knows only Debian's source archive. ---
+# --- The sources, through a private apt state. ---
+# Its sources are the machine's own: every `deb` entry of the system's lists (one-line and deb822
+# files alike) turned into `deb-src`, options such as signed-by kept, so the download goes wherever
+# apt-get on this machine goes (a local mirror, a proxy). The system's apt state is left as it is.
 apt_dir=$base/apt
+rm -rf "$apt_dir/parts"
 mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" \
     "$apt_dir/preferences.d"
-cat >"$apt_dir/sources.list" <<'EOF'
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security bookworm-security main
-EOF
+system_sources=$(apt-config shell dir Dir::Etc/d list Dir::Etc::sourcelist \
+    parts Dir::Etc::sourceparts/d)
+eval "$system_sources"
+: "${dir:=/etc/apt/}" "${list:=sources.list}" "${parts:=sources.list.d/}"
+case "$list" in /*) ;; *) list=$dir$list ;; esac
+case "$parts" in /*) ;; *) parts=$dir$parts ;; esac
+one_line_to_source() { sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$1"; }
+deb822_to_source() {  # a stanza whose Types has `deb` becomes a `deb-src` stanza
+    sed -E '/^Types:/I{/[[:space:]]deb([[:space:]]|$)/s/.*/Types: deb-src/}' "$1"
+}
+: >"$apt_dir/sources.list"
+if [ -f "$list" ]; then one_line_to_source "$list" >"$apt_dir/sources.list"; fi
+for file in "$parts"*.list "$parts"*.sources; do
+    [ -f "$file" ] || continue
+    case "$file" in
+        *.list) one_line_to_source "$file" ;;
+        *) deb822_to_source "$file" ;;
+    esac >"$apt_dir/parts/$(basename "$file")"
+done
 apt_options=(
     -o "Dir::Etc::SourceList=$apt_dir/sources.list"
     -o "Dir::Etc::SourceParts=$apt_dir/parts"
@@ -76,36 +139,21 @@ toolchain=$root/cmake/toolchains/$target-w64-mingw32.cmake
 # The toolchain file would look for this very SDK; while it is built there is none to find.
 export TYRE_WINDOWS_SDK_BUILD=1
 
-# --- libjpeg: the classic API only, no SIMD (no assembler needed), static. ---
+# --- libjpeg, configured above. ---
 cmake -S "$jpeg_src" -B "$work/jpeg-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF \
+    "${size_options[@]}" "${jpeg_options[@]}" \
     >>"$log" 2>&1 || fail "configuring libjpeg"
 cmake --build "$work/jpeg-build" -j "$jobs" --target install >>"$log" 2>&1 ||
     fail "building libjpeg"
 echo "windows-sdk: libjpeg done after $((SECONDS - start)) s"
 
-# --- Qt base: only what the programs and their tests use. ---
-# Off: modules nobody here links (OpenGL, D-Bus, SQL, network, printing, concurrent, XML), ICU
-# (Windows has its own locale data), Vulkan, the image formats the programs do not read (their
-# JPEGs go through libjpeg), and tablet input (Debian's source leaves out the wintab header it
-# needs). `dynamicgl` goes with OpenGL: the `windows` plugin uses it only together with OpenGL.
-# The third-party libraries Qt needs are its bundled copies, so the result depends on nothing
-# outside this folder.
-qt_features=(
-    opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
-    tabletevent gif jpeg zstd
-    system_zlib system_pcre2 system_png system_freetype system_harfbuzz system_jpeg
-    system_doubleconversion
-)
-qt_options=()
-for feature in "${qt_features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
+# --- Qt base, configured above. ---
 cmake -S "$qt_src" -B "$work/qt-build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${size_options[@]}" \
     -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \

@@ -8,7 +8,12 @@ set(CMAKE_C_COMPILER ${mingw_triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triple}-windres)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Every function and datum in its own section, and the link keeps only the sections that the
+# program reaches: Qt, linked in statically and built the same way (tools/windows-sdk.sh), brings
+# far more than the two windows use.
+set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
 
 # Libraries and packages come from the target's tree only, programs from the host.
 set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triple})

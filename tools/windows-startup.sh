@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Start-up of the Windows programs under Wine against an empty Qt window built beside them from the
+# same Qt: each start is cold (the prefix's Wine server stopped before it, so Wine starts anew as
+# it does for a user's first click) and timed from just before `wine` to the moment its window is
+# mapped on a private X display (Xvfb). The three programs take turns; one uncounted round first
+# fills the file cache. Prints every time, the medians and their ratios to the empty window's.
+# Nothing is asserted: it is a measuring tool.
+#
+#   tools/windows-startup.sh [BUILD [STARTS]]     # build/windows-x86_64 and 5 starts if not given
+#
+# The prefix is the measurement's own (BUILD/wineprefix-startup), made on first use.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath -m "${1:-build/windows-x86_64}")
+starts=${2:-5}
+names=(empty_window sizecompare wheelsize)
+declare -A caption=(
+    [empty_window]="empty_window"
+    [sizecompare]="Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] "
+    [wheelsize]="Расчет размеров колеса по маркировке"
+)
+for name in "${names[@]}"; do
+    [ -f "$build/$name.exe" ] || { echo "no $build/$name.exe: build the preset first" >&2; exit 1; }
+done
+prefix=$(realpath -m "$build/wineprefix-startup")
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+export WINEPREFIX="$prefix" WINELOADER="$wine" WINESERVER="$wineserver" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+work=$(mktemp -d)
+xvfb_pid= program_pid=
+cleanup() {
+    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    "$wineserver" -k 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
+if [ ! -f "$prefix/.ready" ]; then
+    mkdir -p "$prefix"
+    timeout 300 "$wine" wineboot -i >/dev/null 2>&1
+    timeout 120 "$wineserver" -w
+    touch "$prefix/.ready"
+fi
+
+# Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.
+start_once() {
+    local name=$1 started window=
+    "$wineserver" -k 2>/dev/null || true
+    "$wineserver" -w
+    started=$(date +%s%N)
+    "$wine" "$build/$name.exe" >"$work/output" 2>&1 </dev/null &
+    program_pid=$!
+    while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
+        window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \
+            'index($0, name) { print $1; exit }')
+        if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
+            echo $((($(date +%s%N) - started) / 1000000))
+            kill "$program_pid" 2>/dev/null || true
+            wait "$program_pid" 2>/dev/null || true
+            program_pid=
+            return 0
+        fi
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            echo "$name ended before showing its window:" >&2
+            cat "$work/output" >&2
+            return 1
+        fi
+        sleep 0.01
+    done
+    echo "$name showed no window within 60 s" >&2
+    return 1
+}
+
+declare -A times
+for round in $(seq 0 "$starts"); do
+    for name in "${names[@]}"; do
+        ms=$(start_once "$name")
+        [ "$round" -eq 0 ] || times[$name]+="$ms "
+    done
+done
+median() { tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ v[NR] = $1 } END {
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+reference=$(median <<<"${times[empty_window]}")
+echo "cold start to a mapped window under Wine, $starts starts each (ms):"
+for name in "${names[@]}"; do
+    m=$(median <<<"${times[$name]}")
+    printf '%-13s median %6s  %5.2fx  (%s)\n' "$name" "$m" \
+        "$(awk -v m="$m" -v r="$reference" 'BEGIN { print m / r }')" "${times[$name]% }"
+done
