@@ -87,11 +87,16 @@ TEST(MailLink, ReachesTheMailProgramAsWritten) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("Label9")), Qt::LeftButton);
     // The shell starts the program and returns; the record appears when the program has run.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(record); }, 60000));
-
-    QFile url(record);
-    ASSERT_TRUE(url.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(url.readAll()),
+    QByteArray url;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile file(record);
+            if (!file.open(QIODevice::ReadOnly)) return false;
+            url = file.readAll();
+            return true;
+        },
+        60000));
+    EXPECT_EQ(QString::fromUtf8(url),
               QStringLiteral("mailto:author@example.org?Subject=Про шинный калькулятор"));
     EXPECT_TRUE(errors.isEmpty());
     ui::Application::setErrorBox({});
