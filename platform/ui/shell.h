@@ -1,8 +1,9 @@
 #pragma once
 // The shell's "open": hands a document or a URL to the program the desktop registers for it (the
 // mail link opens the user's mail program this way). Its text arguments are narrow strings in the
-// Windows ANSI code page 1251, exactly as the shell call receives them; a null pointer means the
-// argument is absent. Tests replace the call with a recorder, so no test starts a program unless
+// Windows ANSI code page 1251; a null pointer means the argument is absent. The Windows shell is
+// handed them decoded to Unicode, so they arrive as written whatever code page the system runs in
+// (on a Cyrillic system exactly as the narrow call would hand them over). Tests replace the call with a recorder, so no test starts a program unless
 // it means to.
 
 #include <QByteArray>
@@ -38,9 +39,9 @@ class Shell {
     // Tests put a recorder here; an empty function restores the desktop's own call.
     static void setExecute(Execute execute);
 
-    // Code page 1251 <-> Unicode. A character the code page lacks becomes "?", as the Windows
-    // conversion does with its default character; 0x98, which the code page leaves unassigned,
-    // stands for U+0098 both ways.
+    // Code page 1251 <-> Unicode (code_page_1251.h). A character the code page lacks becomes "?",
+    // as the Windows conversion does with its default character; 0x98, which the code page leaves
+    // unassigned, stands for U+0098 both ways.
     static QByteArray toAnsi(const QString& text);
     static QString fromAnsi(QByteArrayView text);
 

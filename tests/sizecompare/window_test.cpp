@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
@@ -32,6 +33,7 @@
 
 #include "application.h"
 #include "form_face.h"
+#include "jpeg_decoder.h"
 #include "jpeg_image.h"
 #include "line_edit_room.h"
 #include "list_click.h"
@@ -638,6 +640,23 @@ TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
     EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
     EXPECT_TRUE(f.boxes.isEmpty());
     EXPECT_FALSE(TForm1::mainIcon().isNull());
+}
+
+// Scaled screens draw each picture's twin: the same drawing at twice the size, so that it takes
+// the picture's place exactly.
+TEST(Form1, EachPictureHasATwinOfTwiceItsSize) {
+    Form f;
+    for (const char* name : {"Image1", "Image2"}) {
+        SCOPED_TRACE(name);
+        const QString source = f.find<ui::JpegImage>(name)->source();
+        QSize sizes[2];
+        for (int scale : {1, 2}) {
+            QFile file(scale == 1 ? source : ui::JpegImage::doubleDensitySource(source));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            sizes[scale - 1] = ui::decodeJpeg(file.readAll()).size();
+        }
+        EXPECT_EQ(sizes[1], sizes[0] * 2);
+    }
 }
 
 }  // namespace

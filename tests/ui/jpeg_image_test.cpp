@@ -3,56 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
-#include <cstdlib>
 #include <set>
 #include <string>
-#include <vector>
+#include <utility>
 
+#include "jpeg_fixture.h"
 #include "qt_printers.h"
 
-// jpeglib.h needs FILE and size_t declared first; jerror.h names the message codes.
+// After jpeglib.h (in jpeg_fixture.h): jerror.h names the message codes.
 #include <jerror.h>
-#include <jpeglib.h>
-
-#include <cstdio>
 
 #include "application.h"
 #include "jpeg_decoder.h"
 
 namespace {
-
-// A baseline JPEG made here with libjpeg: left half red, right half blue, 4:2:0 chroma.
-QByteArray makeJpeg(int width, int height) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr errors;
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = JDIMENSION(width);
-    cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 90, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<unsigned char> row(size_t(width) * 3);
-    for (int x = 0; x < width; ++x) {
-        row[size_t(x) * 3 + (x < width / 2 ? 0 : 2)] = 255;
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
-    QByteArray result(reinterpret_cast<const char*>(buffer), qsizetype(size));
-    std::free(buffer);
-    return result;
-}
 
 // The same picture with the frame header claiming another size (the scan data stays 16 x 16).
 QByteArray withClaimedSize(const QByteArray& jpeg, int width, int height) {
@@ -142,6 +111,42 @@ TEST(JpegImage, DecodesOnFirstPaintAndDrawsUnscaled) {
     EXPECT_EQ(image.picture().size(), QSize(40, 30));
     EXPECT_EQ(shown.pixelColor(2, 2), image.picture().pixelColor(2, 2));
     EXPECT_EQ(shown.pixelColor(37, 27), image.picture().pixelColor(37, 27));
+}
+
+// The tests run at scale 1: a twin beside the picture changes nothing there.
+TEST(JpegImage, AtScale1TheTwinIsLeftAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const auto& [name, bytes] : {std::pair{"pic.jpg", makeJpeg(40, 30)},
+                                      std::pair{"pic@2x.jpg", makeJpeg(80, 60, Qt::green)}}) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ui::JpegImage image;
+    image.setSource(dir.filePath(QStringLiteral("pic.jpg")));
+    image.resize(50, 35);
+    ASSERT_EQ(image.devicePixelRatioF(), 1.0);
+    const QImage shown = image.grab().toImage();
+    EXPECT_EQ(image.picture().size(), QSize(40, 30));
+    EXPECT_EQ(image.picture().devicePixelRatio(), 1.0);
+    EXPECT_EQ(shown.pixelColor(2, 2), image.picture().pixelColor(2, 2));
+}
+
+TEST(JpegImage, TheTwinIsNamedBesideThePicture) {
+    struct Case {
+        const char* source;
+        const char* twin;
+    };
+    const Case cases[] = {
+        {":/sizecompare/assets/tyre.jpg", ":/sizecompare/assets/tyre@2x.jpg"},
+        {"/tmp/v1.2/banner.jpeg", "/tmp/v1.2/banner@2x.jpeg"},  // a dot in a folder's name
+        {"/tmp/v1.2/banner", "/tmp/v1.2/banner@2x"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::JpegImage::doubleDensitySource(QString::fromLatin1(c.source)),
+                  QString::fromLatin1(c.twin));
+    }
 }
 
 TEST(JpegImage, ACorruptPictureIsReportedOnceAfterThePaint) {

@@ -1,47 +1,15 @@
+// The shell layer's Qt side: its code page wrappers (the table itself is code_page_1251_test.cpp)
+// and the URL the desktop is asked to open.
 #include "shell.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
-#include <ostream>
-#include <string>
 
 namespace {
 
 using ui::Shell;
-
-struct CharRow {
-    const char* name;
-    char16_t unicode;
-    unsigned char byte;
-};
-
-void PrintTo(const CharRow& row, std::ostream* os) { *os << row.name; }
-
-class CodePage1251 : public testing::TestWithParam<CharRow> {};
-
-TEST_P(CodePage1251, MapsTheCharacterBothWays) {
-    const CharRow& row = GetParam();
-    EXPECT_EQ(Shell::toAnsi(QString(QChar(row.unicode))),
-              QByteArray(1, static_cast<char>(row.byte)));
-    EXPECT_EQ(Shell::fromAnsi(QByteArray(1, static_cast<char>(row.byte))),
-              QString(QChar(row.unicode)));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Characters, CodePage1251,
-    testing::Values(CharRow{"ascii_letter", u'S', 0x53}, CharRow{"ascii_question_mark", u'?', 0x3F},
-                    CharRow{"capital_a_first_letter", u'А', 0xC0},
-                    CharRow{"small_ya_last_letter", u'я', 0xFF},
-                    CharRow{"capital_ye_is_between", u'Е', 0xC5},
-                    CharRow{"capital_yo_outside_the_run", u'Ё', 0xA8},
-                    CharRow{"small_yo_outside_the_run", u'ё', 0xB8},
-                    CharRow{"first_high_byte", u'Ђ', 0x80}, CharRow{"euro", u'€', 0x88},
-                    CharRow{"unassigned_0x98", u'\u0098', 0x98},
-                    CharRow{"no_break_space", u'\u00A0', 0xA0}, CharRow{"numero", u'№', 0xB9},
-                    CharRow{"last_before_letters", u'ї', 0xBF}),
-    [](const testing::TestParamInfo<CharRow>& row) { return std::string(row.param.name); });
 
 TEST(CodePage1251Text, EveryByteSurvivesTheRoundTrip) {
     QByteArray all;

@@ -1,0 +1,45 @@
+#pragma once
+// Small JPEGs made with libjpeg for the picture control's tests: the left half one colour, the
+// right half another, 4:2:0 chroma, baseline.
+
+#include <QByteArray>
+#include <QColor>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// After <cstdio>: jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+inline QByteArray makeJpeg(int width, int height, QColor left = Qt::red, QColor right = Qt::blue) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr errors;
+    cinfo.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&cinfo);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &buffer, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 90, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(size_t(width) * 3);
+    for (int x = 0; x < width; ++x) {
+        const QColor colour = x < width / 2 ? left : right;
+        row[size_t(x) * 3] = static_cast<unsigned char>(colour.red());
+        row[size_t(x) * 3 + 1] = static_cast<unsigned char>(colour.green());
+        row[size_t(x) * 3 + 2] = static_cast<unsigned char>(colour.blue());
+    }
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&cinfo, rows, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray result(reinterpret_cast<const char*>(buffer), qsizetype(size));
+    std::free(buffer);
+    return result;
+}
