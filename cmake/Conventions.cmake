@@ -37,7 +37,11 @@ function(project_warnings target)
   endif()
 endfunction()
 
-# Install places (bin, share) as the platform names them.
+# Install places (bin, share) as the platform names them; on Windows the program files stand at
+# the top of the installation folder, beside each other, as Windows users find them.
+if(WIN32)
+  set(CMAKE_INSTALL_BINDIR . CACHE PATH "User executables")
+endif()
 include(GNUInstallDirs)
 
 # Tests and benchmarks; a build that only installs the programs (a package built without its

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth x11-utils imagemagick
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
-  debhelper dpkg-dev fakeroot lintian
+  debhelper dpkg-dev fakeroot lintian autopkgtest
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686

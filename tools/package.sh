@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package (without its checks: tools/test.sh has run them), lists its contents,
-# unpacks it and starts each installed program, then runs lintian. Everything happens under
+# runs its installed-package tests (debian/tests, through autopkgtest), then lintian. Everything happens under
 # build/package/: the package is built from a copy of the tree there, since dpkg-buildpackage
 # writes its results beside the source folder.
 set -euo pipefail
@@ -20,30 +20,20 @@ deb="$out/${name}_${version}_$(dpkg --print-architecture).deb"
 echo "== contents of $deb"
 dpkg -c "$deb"
 
-echo "== the installed programs start"
-root="$out/root"
-dpkg -x "$deb" "$root"
-failed=0
-for program in sizecompare wheelsize; do
-  binary="$root/usr/bin/$program"
-  if ldd "$binary" | grep 'not found'; then
-    echo "$program: a library is missing"
-    failed=1
-  fi
-  # A program that loads runs until it is stopped: timeout's status 124.
-  status=0
-  QT_QPA_PLATFORM=offscreen timeout 3 "$binary" 2>"$out/$program.stderr" || status=$?
-  cat "$out/$program.stderr"
-  if [ "$status" -ne 124 ]; then
-    echo "$program: ended with status $status before the timeout"
-    failed=1
-  fi
-  if grep -Ei 'error|fail|cannot|could not|not found|abort' "$out/$program.stderr"; then
-    echo "$program: reported a failure while starting"
-    failed=1
-  fi
-done
-[ "$failed" -eq 0 ]
+echo "== the package's own tests (debian/tests) on this machine"
+# autopkgtest's null testbed is this machine itself: it installs the package and the tests'
+# dependencies here, then runs the tests against the installed programs. The package is removed
+# again afterwards unless it was installed before.
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+installed_before=$(dpkg-query -W -f='${Status}' "$name" 2>/dev/null || true)
+status=0
+"${sudo_cmd[@]}" autopkgtest --output-dir="$out/autopkgtest" "$deb" "./$out/$name-$version/" \
+  -- null || status=$?
+if [[ $installed_before != "install ok installed" ]]; then
+  "${sudo_cmd[@]}" dpkg --purge "$name" >/dev/null
+fi
+[ "$status" -eq 0 ]
 
 echo "== lintian"
 lintian --fail-on error --display-info "$out/${name}_${version}_$(dpkg --print-architecture).changes"

@@ -4,8 +4,10 @@
 # runtime DLL), with its main icon and version information.
 #
 #   tools/windows-file-check.sh PROGRAM.exe...
+#
+# OBJDUMP names MinGW's objdump, when not x86_64-w64-mingw32-objdump.
 set -euo pipefail
-objdump=x86_64-w64-mingw32-objdump
+objdump=${OBJDUMP:-x86_64-w64-mingw32-objdump}
 # The DLLs of Windows 10 and later that a static Qt program may import; API sets too.
 system_dlls=(
     advapi32 authz bcrypt comctl32 comdlg32 crypt32 d3d11 d3d9 dwmapi dwrite dxgi gdi32 imm32

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Tests the Windows release that tools/windows-package.sh built, as a user and an administrator
-# would use it, under Wine in a fresh private prefix (FOLDER/check/wineprefix, made anew each run):
-#   - the sums in SHA256SUMS hold; the archive holds one folder with the stripped programs, the
-#     licence and the read-me (UTF-8 with a byte-order mark, CR LF), and its programs start;
+# Tests the Windows release that CPack wrote into FOLDER (cpack --preset windows-release), as a
+# user and an administrator would use it, under Wine in a fresh private prefix
+# (FOLDER/check/wineprefix, made anew each run):
+#   - each FILE.sha256 holds FILE's sum; the archive holds one folder with the stripped programs,
+#     the licence and the read-me (UTF-8 with a byte-order mark, CR LF), and its programs start;
 #   - "setup.exe /S" installs into Program Files: the files, the all-users Start-menu shortcuts
 #     (target, working folder, icon) and the Uninstall key with the version; the installed
 #     programs start;
@@ -14,44 +15,38 @@
 # private X display (Xvfb): Wine hands no QT_* variable to a Windows program, so the offscreen
 # platform cannot be asked for, and without a display a window is never shown. Removes
 # FOLDER/check when every check passes.
-# Usage: windows-package-check.sh FOLDER VERSION
+# Usage: windows-package-check.sh FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source=tools/lib/wine-display.sh
+. tools/lib/wine-display.sh
 out=$(realpath "$1")
-version=$2
-name=tyre-calculators-$version-win64
-setup=$out/$name-setup.exe
+# The release's name and version from the installer's file name, NAME-setup.exe with NAME
+# tyre-calculators-VERSION-win64: one release in the folder, so that no older one is checked.
+setups=("$out"/tyre-calculators-*-win64-setup.exe)
+if [ ${#setups[@]} -ne 1 ] || [ ! -f "${setups[0]}" ]; then
+  echo "windows-package-check: not one installer in $out (remove older releases): ${setups[*]}" >&2
+  exit 1
+fi
+setup=${setups[0]}
+name=$(basename "$setup" -setup.exe)
+version=${name#tyre-calculators-}
+version=${version%-win64}
 work=$out/check
-prefix=$work/wineprefix
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\tyre-calculators'
 start_menu='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
 declare -A links=([sizecompare]="Сравнение размеров шин" [wheelsize]="Шинный калькулятор")
 
 rm -rf "$work"
 mkdir -p "$work"
+wine_use "$work/wineprefix"
+prefix=$WINEPREFIX
 # Wine passes arguments and output between Unix and Windows in the Unix locale's encoding: UTF-8,
-# for the Cyrillic names. As in tools/wine-run.sh: no log chatter, no offer to install .NET or a
-# browser engine, no entries in the host's menu for the shortcuts.
-export LC_ALL=C.UTF-8 WINEPREFIX=$prefix WINELOADER=/usr/lib/wine/wine64 \
-  WINESERVER=/usr/lib/wine/wineserver64 WINEDEBUG=-all WAYLAND_DISPLAY='' \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-# Output through a file, not a pipe, which Wine's background processes would hold open; Windows
-# line ends become Unix ones.
-wine() {
-  local status=0
-  "$WINELOADER" "$@" >"$work/wine.out" 2>&1 </dev/null || status=$?
-  tr -d '\r' <"$work/wine.out"
-  return "$status"
-}
-# The prefix's server and programs, and the display, end with the check, passed or not, so that
-# nothing writes into the prefix while the next run removes it.
-xvfb_pid=
-end_wine() {
-  "$WINESERVER" -k 2>/dev/null || true
-  timeout 120 "$WINESERVER" -w || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-}
-trap end_wine EXIT
+# for the Cyrillic names.
+export LC_ALL=C.UTF-8
+wine() { wine_output "$@"; }
+# The prefix's server and programs, and the display, end with the check, passed or not.
+trap wine_display_end EXIT
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
 unix_path() { local p=${1#C:\\}; echo "$prefix/drive_c/${p//\\//}"; }
 
@@ -74,22 +69,18 @@ runs() {  # WHAT COMMAND-LINE
 echo "== a fresh Wine prefix on a private X display"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$work/windows-probe.exe" tools/windows-probe.c \
   -lole32 -luuid
-# Xvfb picks a free display number and writes it to descriptor 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "windows-package-check: Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-timeout 300 "$WINELOADER" wineboot -i >/dev/null 2>&1
-timeout 120 "$WINESERVER" -w
+display_start "$work"
+wine_prefix_ready
 # One server for the whole check, so that no program waits for one to start.
 "$WINESERVER" -p
 
 echo "== the archive"
-if (cd "$out" && sha256sum --quiet -c SHA256SUMS); then ok "SHA256SUMS"; else fail "SHA256SUMS"; fi
-expect "archive contents" "$(unzip -Z1 "$out/$name.zip" | sort | tr '\n' ' ')" \
-  "$name/ $name/LICENSE.txt $name/README.txt $name/sizecompare.exe $name/wheelsize.exe "
+for file in "$name-setup.exe" "$name.zip"; do
+  if (cd "$out" && sha256sum --quiet -c "$file.sha256"); then ok "$file.sha256"; else fail "$file.sha256"; fi
+done
+# Files only: whether an archive lists its folders is the archiver's choice.
+expect "archive contents" "$(unzip -Z1 "$out/$name.zip" | grep -v '/$' | sort | tr '\n' ' ')" \
+  "$name/LICENSE.txt $name/README.txt $name/sizecompare.exe $name/wheelsize.exe "
 unzip -q "$out/$name.zip" -d "$work/archive"
 files=$work/archive/$name
 expect "read-me starts with the UTF-8 byte-order mark" "$(head -c3 "$files/README.txt" | od -An -tx1)" \
@@ -193,5 +184,7 @@ expect "a file of the user's stays in $other" "$(ls "$(unix_path "$other")" 2>&1
 
 echo "windows-package-check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ] || { echo "the prefix and files stay in $work"; exit 1; }
-end_wine
+wine_display_end
 rm -rf "$work"
+echo "== $out"
+(cd "$out" && ls -l "$name-setup.exe" "$name.zip" && cat "$name-setup.exe.sha256" "$name.zip.sha256")

@@ -7,43 +7,30 @@
 #   tools/windows-window-check.sh PREFIX PROGRAM.exe CAPTION WIDTHxHEIGHT SCREENSHOT.png
 #
 # PREFIX is a Wine prefix of the check's own, made on first use: Wine's desktop process belongs
-# to the display it first met, so the checks do not share the headless tests' prefix.
+# to the display it first met, so the checks do not share the headless tests' prefix, and two
+# checks on one prefix take turns (the CTest tests hold a resource lock for it).
 set -euo pipefail
-[ $# -eq 5 ] || { sed -n '2,9p' "$0" >&2; exit 2; }
-prefix=$(realpath -m "$1") program=$(realpath "$2") caption=$3 size=$4 shot=$5
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX="$prefix" WINELOADER="$wine" WINESERVER="$wineserver" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+[ $# -eq 5 ] || { sed -n '2,11p' "$0" >&2; exit 2; }
+program=$(realpath "$2") caption=$3 size=$4 shot=$5
+# shellcheck source=tools/lib/wine-display.sh
+. "$(dirname "$0")/lib/wine-display.sh"
+wine_use "$1"
+export LC_ALL=C.UTF-8  # the caption's Cyrillic letters as xwininfo prints them
 
 work=$(mktemp -d)
-xvfb_pid= program_pid=
+program_pid=
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    "$wineserver" -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+    wine_display_end
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# A display of our own: Xvfb picks a free number and tells it through a file descriptor.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-if [ ! -f "$prefix/.ready" ]; then
-    mkdir -p "$prefix"
-    timeout 300 "$wine" wineboot -i >/dev/null 2>&1
-    timeout 120 "$wineserver" -w
-    touch "$prefix/.ready"
-fi
+display_start "$work"
+wine_prefix_ready
 
 started=$SECONDS
 started_ns=$(date +%s%N)
-"$wine" "$program" >"$work/output" 2>&1 </dev/null &
+"$WINELOADER" "$program" >"$work/output" 2>&1 </dev/null &
 program_pid=$!
 
 # The program's top-level window: the X window that carries its caption as its name.

@@ -1,0 +1,69 @@
+# shellcheck shell=bash
+# Wine and a private X display for the scripts that run Windows programs; sourced, never run.
+#
+#   wine_use PREFIX       Debian's 64-bit Wine on the prefix PREFIX (exported for every Wine
+#                         command that follows), quiet and without side effects on the host
+#   wine_prefix_ready     makes the prefix on its first use
+#   wine_output PROGRAM…  runs a Windows program, its output with Unix line ends
+#   display_start FOLDER  starts Xvfb on a free display and exports DISPLAY
+#   wine_display_end      ends the prefix's server and programs, then the display
+
+wine_use() {
+  WINEPREFIX=$(realpath -m "$1")
+  WINELOADER=/usr/lib/wine/wine64
+  WINESERVER=/usr/lib/wine/wineserver64
+  [ -x "$WINELOADER" ] || { echo "$WINELOADER is missing (Debian package wine64)" >&2; exit 127; }
+  # No log chatter, no offer to install .NET or a browser engine, and no entries in the host's
+  # desktop menu for the shortcuts that a program makes (winemenubuilder).
+  export WINEPREFIX WINELOADER WINESERVER WINEDEBUG=-all \
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+  # Wine on X only; Qt's variables would not reach a Windows program anyway.
+  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+}
+
+# A new prefix gets made once, by one process: CTest may start several programs at once on it.
+# Wine's desktop process belongs to the display that the prefix first met (none, or DISPLAY).
+wine_prefix_ready() {
+  [ -f "$WINEPREFIX/.ready" ] && return 0
+  mkdir -p "$WINEPREFIX"
+  (
+    flock 9
+    if [ ! -f "$WINEPREFIX/.ready" ]; then
+      timeout 300 "$WINELOADER" wineboot -i >/dev/null 2>&1
+      timeout 120 "$WINESERVER" -w
+      touch "$WINEPREFIX/.ready"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+}
+
+# Output and errors go through a file, not a pipe: Wine's background processes, started with the
+# first program, inherit its output and would hold a pipe open long after the program ends.
+# Windows programs end their lines with CR LF; the readers of this output expect LF.
+wine_output() {
+  local out status=0
+  out=$(mktemp)
+  "$WINELOADER" "$@" >"$out" 2>&1 </dev/null || status=$?
+  tr -d '\r' <"$out"
+  rm -f "$out"
+  return "$status"
+}
+
+# Xvfb picks a free display number and writes it to descriptor 3, so that checks running at the
+# same time never share a display.
+xvfb_pid=
+display_start() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
+  [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+  DISPLAY=":$(cat "$1/display")"
+  export DISPLAY
+}
+
+# Nothing of the prefix runs on afterwards: no program writes into it while the next run removes
+# or reuses it, and no program outlives its display.
+wine_display_end() {
+  "$WINESERVER" -k 2>/dev/null || true
+  timeout 120 "$WINESERVER" -w || true
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
