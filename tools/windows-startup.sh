@@ -22,35 +22,23 @@ declare -A caption=(
 for name in "${names[@]}"; do
     [ -f "$build/$name.exe" ] || { echo "no $build/$name.exe: build the preset first" >&2; exit 1; }
 done
-prefix=$(realpath -m "$build/wineprefix-startup")
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX="$prefix" WINELOADER="$wine" WINESERVER="$wineserver" WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# shellcheck source=tools/lib/wine-display.sh
+source tools/lib/wine-display.sh
+wine_use "$build/wineprefix-startup"
+export LC_ALL=C.UTF-8
+wine=$WINELOADER
+wineserver=$WINESERVER
 
 work=$(mktemp -d)
-xvfb_pid= program_pid=
+program_pid=
 cleanup() {
     [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    "$wineserver" -k 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wine_display_end
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-if [ ! -f "$prefix/.ready" ]; then
-    mkdir -p "$prefix"
-    timeout 300 "$wine" wineboot -i >/dev/null 2>&1
-    timeout 120 "$wineserver" -w
-    touch "$prefix/.ready"
-fi
+display_start "$work"
+wine_prefix_ready
 
 # Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.
 start_once() {
