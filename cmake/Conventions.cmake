@@ -149,8 +149,7 @@ function(project_test)
   set(properties ${arg_PROPERTIES})
   if(arg_WINDOW)
     target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
-    list(APPEND properties ENVIRONMENT
-         "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/desk.json")
+    list(APPEND properties ENVIRONMENT "TEST_SCREEN=${TEST_SCREEN_DIR}/desk.json")
     if(TEST_FONTCONFIG_FILE)
       list(APPEND properties ENVIRONMENT_MODIFICATION "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
     endif()
@@ -187,8 +186,7 @@ endfunction()
 # program's own arguments (a --gtest_filter, say).
 function(window_test_on_screen name target screen)
   add_test(NAME ${name} COMMAND ${target} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
-                       "QT_QPA_PLATFORM=offscreen:configfile=${TEST_SCREEN_DIR}/${screen}.json")
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "TEST_SCREEN=${TEST_SCREEN_DIR}/${screen}.json")
   if(TEST_FONTCONFIG_FILE)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT_MODIFICATION
                          "FONTCONFIG_FILE=set:${TEST_FONTCONFIG_FILE}")
