@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds what the Windows programs link against: Qt (Core, Gui, Widgets, Test and the `windows`
 # and `offscreen` platform plugins) and libjpeg, static, cross-compiled with MinGW-w64 from
-# Debian's own source packages, with Debian's patches applied as the distribution builds them.
+# Debian's own source packages, with Debian's patches applied as the distribution builds them and
+# then ours (tools/patches/).
 #
 #   tools/windows-sdk.sh [x86_64|i686]      # x86_64 when no target is given
 #
@@ -29,30 +30,49 @@ jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
 # Built for size: the programs link these libraries statically, so every byte here is a byte of
 # each program file. Each function and datum gets its own section, so that the programs' link can
 # drop what they never reach instead of whole object files.
+# C++ is compiled without asynchronous unwind tables, except where Qt builds with exceptions (Qt
+# Core and Qt Test; tools/patches/qt6-base-exceptions-unwind-tables.patch). On 64-bit Windows the
+# linker keeps every function's unwind record, and the record its function, so with a record for
+# every function the link dropped almost nothing (about 95 KB of 13 MB); without them it drops what
+# is never reached. Qt's Gui, Widgets and plugins are built without exceptions, and nothing of ours
+# lets an exception through a Qt frame: every handler catches its failures in its own frame. C
+# (libjpeg, libpng, FreeType, zlib, PCRE2) keeps its tables: its errors leave by longjmp, which
+# unwinds every frame on the way. The one C++ frame such a way can cross, the read callback of Qt's
+# PNG reader, only ever reads the programs' own pictures (no control here takes an image from the
+# clipboard or a drop).
 size_options=(
     -DCMAKE_BUILD_TYPE=MinSizeRel
     "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
-    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
 )
 # libjpeg: the classic API only, no SIMD (no assembler needed), static.
 jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF)
 # Qt base: only what the programs and their tests use.
 # Off: modules nobody here links (OpenGL, D-Bus, SQL, network, printing, concurrent, XML), ICU
-# (Windows has its own locale data), Vulkan, the image formats the programs do not read (their
-# JPEGs go through libjpeg), and tablet input (Debian's source leaves out the wintab header it
-# needs). `dynamicgl` goes with OpenGL: the `windows` plugin uses it only together with OpenGL.
-# The third-party libraries Qt needs are its bundled copies, so the result depends on nothing
-# outside this folder.
+# (Windows has its own locale data), Vulkan, the image formats the programs do not read (their JPEGs
+# go through libjpeg), and tablet input (Debian's source leaves out the wintab header it needs).
+# `dynamicgl` goes with OpenGL: the `windows` plugin uses it only together with OpenGL. The
+# third-party libraries Qt needs are its bundled copies, so the result depends on nothing outside
+# this folder.
 # Also off, because code that every program keeps would otherwise pull them in: the widgets that
 # the accessibility factory, the style-sheet style, the item editor factory and QWidget's own event
 # code know by class (graphics view, date and time edits with their calendar, MDI areas, dials,
 # LCD numbers, tool boxes), the rich-text exchange formats the text edits offer on copy (Markdown,
 # ODF), the tray icon of the `windows` plugin and the calendars other than the Gregorian one.
+# The same holds for the dialogs QDialog knows by class (file, colour, font, input, progress and
+# error dialogs, wizards) with what the file dialog brings (the tree, table and column views, the
+# file system model and completer, the MIME database), for the main window's parts (menu bar, tool
+# bars, dock widgets, status bar, size grip, splitter) and for the controls the styles draw by class
+# (spin boxes, progress bars, command link buttons; not sliders, on which the scroll bar stands, and
+# with it scroll areas, item views, combo boxes and text edits), kinetic scrolling, gestures,
+# "What's This?", animated pictures, the text browser and the raster engine's 16- and 32-bit channel
+# formats. HarfBuzz is off too: Cyrillic and Latin need no shaping; without it Qt places each letter
+# at its advance, without kerning (the window tests under Wine check that every text still fits).
 # Whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
-# it. The programs and their tests use line edits, combo boxes with their list view, text edits,
-# a tab widget, group boxes, radio and push buttons, labels, message boxes, style sheets, the
-# Windows styles (and Fusion, which the offscreen tests may get), accessibility, the clipboard,
-# and PNG and XPM images.
+# it. The programs and their tests use line edits, combo boxes with their list view and completer,
+# text edits, a tab widget, group boxes, radio and push buttons, labels, message boxes, context
+# menus, tool tips, scroll areas, style sheets, the Windows styles (and Fusion, which the offscreen
+# tests may get), accessibility, the clipboard, and PNG and XPM images.
 qt_features=(
     opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
     tabletevent gif jpeg zstd
@@ -61,13 +81,33 @@ qt_features=(
     graphicsview calendarwidget datetimeedit mdiarea dial lcdnumber toolbox
     textmarkdownreader textmarkdownwriter textodfwriter systemtrayicon
     jalalicalendar islamiccivilcalendar hijricalendar
+    filedialog colordialog fontdialog inputdialog progressdialog errormessage wizard
+    treeview treewidget tableview tablewidget listwidget columnview fscompleter filesystemmodel
+    mimetype datawidgetmapper undoview keysequenceedit fontcombobox
+    mainwindow menubar toolbar dockwidget statusbar sizegrip splitter
+    spinbox progressbar commandlinkbutton splashscreen
+    scroller gestures whatsthis movie textbrowser syntaxhighlighter graphicseffect
+    raster_64bit raster_fp harfbuzz
 )
 qt_options=()
 for feature in "${qt_features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
+# What the programs and their tests need. Qt turns a feature off by itself when one it stands on is
+# off, so the configuration is checked for these before anything is built.
+qt_needed=(
+    lineedit combobox completer listview textedit tabwidget groupbox radiobutton pushbutton label
+    messagebox scrollarea scrollbar menu contextmenu tooltip style_stylesheet style_windows
+    style_windowsvista style_fusion accessibility clipboard imageformat_png imageformat_xpm
+    cssparser texthtmlparser wheelevent highdpiscaling
+)
 
-# One folder per target, versions and configuration: a changed option builds anew.
-configuration=$(printf '%s\n' "${size_options[@]}" "${jpeg_options[@]}" "${qt_options[@]}" |
-    sha256sum | cut -c1-8)
+# Our patches to Qt's source, applied after Debian's: each says what it mends.
+qt_patches=("$root"/tools/patches/qt6-base-*.patch)
+
+# One folder per target, versions and configuration: a changed option or patch builds anew.
+configuration=$({
+    printf '%s\n' "${size_options[@]}" "${jpeg_options[@]}" "${qt_options[@]}"
+    cat "${qt_patches[@]}"
+} | sha256sum | cut -c1-8)
 base=${XDG_CACHE_HOME:-$HOME/.cache}/tyre-calculators/windows-sdk
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
@@ -134,6 +174,9 @@ apt-get "${apt_options[@]}" update >>"$log" 2>&1 || fail "apt-get update (privat
 qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
 [ -n "$qt_src" ] && [ -n "$jpeg_src" ] || fail "unpacking the sources"
+for qt_patch in "${qt_patches[@]}"; do
+    patch -d "$qt_src" -p1 <"$qt_patch" >>"$log" 2>&1 || fail "applying $(basename "$qt_patch")"
+done
 
 toolchain=$root/cmake/toolchains/$target-w64-mingw32.cmake
 # The toolchain file would look for this very SDK; while it is built there is none to find.
@@ -162,6 +205,11 @@ cmake -S "$qt_src" -B "$work/qt-build" -G Ninja \
     -DQT_BUILD_MANUAL_TESTS=OFF -DQT_GENERATE_SBOM=OFF \
     "${qt_options[@]}" \
     >>"$log" 2>&1 || fail "configuring Qt"
+for feature in "${qt_needed[@]}"; do
+    grep -qsx "#define QT_FEATURE_$feature 1" \
+        "$work"/qt-build/src/{corelib,gui,widgets}/*-config*.h ||
+        fail "configuring Qt: feature $feature is off"
+done
 cmake --build "$work/qt-build" -j "$jobs" >>"$log" 2>&1 || fail "building Qt"
 cmake --install "$work/qt-build" >>"$log" 2>&1 || fail "installing Qt"
 

@@ -10,10 +10,12 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/wine-display.sh
 . tools/lib/wine-display.sh
 jobs=${JOBS:-$(nproc)}
-cmake --preset windows-i686
+# Configured afresh: a build folder keeps the paths of the SDK it first found, and would go on
+# linking an older SDK after tools/windows-sdk.sh has built a new configuration.
+cmake --preset windows-i686 --fresh
 cmake --build --preset windows-i686 -j "$jobs"
 tools/windows-sdk.sh x86_64
-cmake --preset windows-x86_64
+cmake --preset windows-x86_64 --fresh
 cmake --build --preset windows-x86_64 -j "$jobs"  # also makes the Wine prefix
 # One Wine server for all the headless tests, so that no program waits for it to start; ended
 # with them.
