@@ -69,10 +69,8 @@ jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH
 # floating-point pixel formats. HarfBuzz is off too: Cyrillic and Latin need no shaping; without it Qt places each letter
 # at its advance, without kerning (the window tests under Wine check that every text still fits).
 # Whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
-# it. The programs and their tests use line edits, combo boxes with their list view and completer,
-# text edits, a tab widget, group boxes, radio and push buttons, labels, message boxes, context
-# menus, tool tips, scroll areas, style sheets, the Windows styles (and Fusion, which the offscreen
-# tests may get), accessibility, the clipboard, and PNG and XPM images.
+# it. What the programs and their tests do use is `qt_needed` below (Fusion for the offscreen
+# tests).
 qt_features=(
     opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
     tabletevent gif jpeg zstd
