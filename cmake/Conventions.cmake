@@ -123,6 +123,15 @@ test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "log
 test_screen(vga [[{ "name": "vga", "width": 640, "height": 480 }]])
 test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120 }]])
 
+# Whether this machine can run the test programs: a cross build without an emulator (the 32-bit
+# Windows build here) builds them, so that they compile and link, but registers none; the checks
+# that read its program files from the host still run.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  set(TESTS_RUN_HERE OFF)
+else()
+  set(TESTS_RUN_HERE ON)
+endif()
+
 # One Google Test executable, each of its cases a CTest test by name:
 #
 #   project_test(NAME target SOURCES file... LIBRARIES library... [WINDOW] [LABELS label]
@@ -164,6 +173,9 @@ function(project_test)
     endif()
     list(APPEND properties LABELS ${arg_LABELS})
   endif()
+  if(NOT TESTS_RUN_HERE)
+    return()
+  endif()
 
   if(arg_SCREENS)
     foreach(screen IN LISTS arg_SCREENS)
@@ -185,6 +197,9 @@ endfunction()
 # A window test program run once more as one test, on one of the screens above, with the
 # program's own arguments (a --gtest_filter, say).
 function(window_test_on_screen name target screen)
+  if(NOT TESTS_RUN_HERE)
+    return()
+  endif()
   add_test(NAME ${name} COMMAND ${target} ${ARGN})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "TEST_SCREEN=${TEST_SCREEN_DIR}/${screen}.json")
   if(TEST_FONTCONFIG_FILE)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows builds: the 32-bit one, compiled and linked only (this machine cannot run 32-bit
-# programs; its programs are built when tools/windows-sdk.sh i686 has run), then the 64-bit one
+# programs; its programs are built, and their files checked, when tools/windows-sdk.sh i686 has
+# run), then the 64-bit one
 # with its tests under Wine: the window tests headless in a private prefix in the build tree, each
 # program file's checks, and each program started on a private X display. Its Qt comes from
 # tools/windows-sdk.sh, built on first use (a fresh machine pays that once). Called by
@@ -14,6 +15,7 @@ jobs=${JOBS:-$(nproc)}
 # linking an older SDK after tools/windows-sdk.sh has built a new configuration.
 cmake --preset windows-i686 --fresh
 cmake --build --preset windows-i686 -j "$jobs"
+ctest --preset windows-i686
 tools/windows-sdk.sh x86_64
 cmake --preset windows-x86_64 --fresh
 cmake --build --preset windows-x86_64 -j "$jobs"  # also makes the Wine prefix
