@@ -66,8 +66,9 @@ jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH
 # (spin boxes, progress bars, command link buttons; not sliders, on which the scroll bar stands, and
 # with it scroll areas, item views, combo boxes and text edits), kinetic scrolling, gestures,
 # "What's This?", animated pictures, the text browser and the raster engine's 64-bit and
-# floating-point pixel formats. HarfBuzz is off too: Cyrillic and Latin need no shaping; without it Qt places each letter
-# at its advance, without kerning (the window tests under Wine check that every text still fits).
+# floating-point pixel formats. HarfBuzz is off too: Cyrillic and Latin need no shaping; without it
+# Qt places each letter at its advance, without kerning (the window tests under Wine check that
+# every text still fits).
 # Whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
 # it. What the programs and their tests do use is `qt_needed` below (Fusion for the offscreen
 # tests).

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The Windows builds: the 32-bit one, compiled and linked only (this machine cannot run 32-bit
 # programs; its programs are built, and their files checked, when tools/windows-sdk.sh i686 has
-# run), then the 64-bit one
-# with its tests under Wine: the window tests headless in a private prefix in the build tree, each
-# program file's checks, and each program started on a private X display. Its Qt comes from
-# tools/windows-sdk.sh, built on first use (a fresh machine pays that once). Called by
-# tools/test.sh after the host builds.
+# run), then the 64-bit one with its tests under Wine: the window tests headless in a private
+# prefix in the build tree, each program file's checks, and each program started on a private X
+# display. Its Qt comes from tools/windows-sdk.sh, built on first use (a fresh machine pays that
+# once). Called by tools/test.sh after the host builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/wine-display.sh
