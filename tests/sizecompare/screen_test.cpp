@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <optional>
@@ -71,6 +72,33 @@ TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
     EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
     EXPECT_TRUE(screens::wholeInView(&*form, find("Label26")));  // the last row of the report
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// In a window that scrolls, the wheel over a size box scrolls the window and leaves the box, its
+// text and the focus alone; only the box that has the focus steps through its list. Where the
+// window does not scroll, a box takes the wheel, and the focus with it, as it always has.
+TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
+    auto* ratio = find<QComboBox>("ComboBox2");
+    find("ComboBox1")->setFocus(Qt::OtherFocusReason);
+    const QScrollArea* scroll = ui::ScreenFit::scrollArea(&*form);
+    ASSERT_TRUE(screens::wholeInView(&*form, ratio));
+    const QPoint overRatio = screens::rectIn(&*form, ratio).center();
+    screens::turnWheelDownAt(&*form, overRatio);
+    if (scroll == nullptr) {
+        EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+        EXPECT_TRUE(ratio->hasFocus());
+        return;
+    }
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("65"));
+    EXPECT_FALSE(ratio->hasFocus());
+    const int scrolled = scroll->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(find<QLabel>("Label27")->text(), QStringLiteral("НЕТ ДАННЫХ"));  // nothing ran
+
+    ratio->setFocus(Qt::TabFocusReason);
+    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, ratio).center());
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
 }
 
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.

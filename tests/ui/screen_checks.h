@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QMargins>
 #include <algorithm>
 
 #include "screen_fit.h"
@@ -55,6 +56,24 @@ inline bool formFits(const QWidget* window, QSize formSize) {
     return formSize.width() <= room.width() && formSize.height() <= room.height();
 }
 
+// Waits until a window manager has framed the window and the window, frame and caption included,
+// lies inside the available area; says what it saw when that does not come.
+inline testing::AssertionResult waitUntilFramedInsideTheArea(const QWidget* window) {
+    const auto inside = [window] {
+        return !window->windowHandle()->frameMargins().isNull() &&
+               window->screen()->availableGeometry().contains(window->frameGeometry());
+    };
+    if (QTest::qWaitFor(inside, 30000)) return testing::AssertionSuccess();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    return testing::AssertionFailure()
+           << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
+           << frame.y() << " (borders " << margins.left() << "/" << margins.right() << "/"
+           << margins.top() << "/" << margins.bottom() << ") outside the area " << area.width()
+           << "x" << area.height() << " at " << area.x() << "," << area.y();
+}
+
 // Where the form fits, the window is the form: its size, its place, its controls where the form
 // puts them. Where it does not, the window lies inside the available area, as large as the form
 // and its scroll bars ask and the area allows, and scrolls its controls.
@@ -86,11 +105,10 @@ inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint fo
               formSize.height());
 }
 
-// One notch of the mouse wheel, turned towards the user, over the middle of what the window
-// shows, as the window system delivers it: to the control under the pointer, passed on to its
-// parents while none takes it.
-inline void turnWheelDown(QWidget* window) {
-    const QPoint at = shownPart(window).center();
+// One notch of the mouse wheel, turned towards the user, at `at` in the window, as the window
+// system delivers it: to the control under the pointer, passed on to its parents while none takes
+// it.
+inline void turnWheelDownAt(QWidget* window, QPoint at) {
     QWidget* under = window->childAt(at);
     if (under == nullptr) under = window;
     const QPointF local = under->mapFrom(window, at);
@@ -101,6 +119,9 @@ inline void turnWheelDown(QWidget* window) {
     QCoreApplication::instance()->notify(under, &wheel);
     QCoreApplication::processEvents();
 }
+
+// The same over the middle of what the window shows.
+inline void turnWheelDown(QWidget* window) { turnWheelDownAt(window, shownPart(window).center()); }
 
 // Turns the wheel until `target` is wholly in view; false when forty notches do not bring it.
 inline bool scrollIntoViewWithTheWheel(QWidget* window, const QWidget* target) {
