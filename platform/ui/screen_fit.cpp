@@ -75,7 +75,10 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     if (watched == handle) {
         // Shown by the window system: on X11 the window manager has framed the window by then,
         // and tells the frame's size only now.
-        if (event->type() == QEvent::Expose) fitToANewFrame();
+        if (event->type() == QEvent::Expose) {
+            fitToANewFrame();
+            if (maximiseWhenShown_ && handle->isExposed()) maximise();
+        }
         return false;
     }
     if (watched != window_) {
@@ -150,7 +153,14 @@ void ScreenFit::fit() {
             // Any size the window manager gives; the form keeps its own inside the view.
             window_->setMinimumSize(QSize(0, 0));
             window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+            // Asked for once the window is on the screen: asked for before, Qt draws the first
+            // frame at the size of the whole screen, panels included, before the compositor has
+            // answered, and a compositor may refuse that frame and end the program.
+            if (handle != nullptr && handle->isExposed()) {
+                maximise();
+            } else {
+                maximiseWhenShown_ = true;
+            }
             return;
         }
         sizeToArea(room);
@@ -167,7 +177,13 @@ void ScreenFit::fit() {
     if (inside != place) window_->move(inside);
 }
 
+void ScreenFit::maximise() {
+    maximiseWhenShown_ = false;
+    window_->setWindowState(window_->windowState() | Qt::WindowMaximized);
+}
+
 void ScreenFit::sizeToForm() {
+    maximiseWhenShown_ = false;
     if (window_->windowState() & Qt::WindowMaximized) {
         window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
     }

@@ -62,6 +62,7 @@ class ScreenFit : public QObject {
     void showWhole(const QWidget* control);
     void sizeToArea(QSize room);
     void sizeToForm();
+    void maximise();
 
     QWidget* window_;
     Sizing sizing_;
@@ -69,6 +70,7 @@ class ScreenFit : public QObject {
     QMargins frame_;  // the frame that the last fit counted
     QPointer<QScreen> screen_;
     QPointer<QScrollArea> scroll_;
+    bool maximiseWhenShown_ = false;
     QList<QPointer<QWidget>> wheelFocusControls_;  // their wheel focus is off while scrolling
 };
 
