@@ -167,14 +167,18 @@ void ScreenFit::fit() {
     }
     if (sizing_ == Sizing::ByWindowManager) return;
 
-    // The window's frame inside the area, moved no further than that takes.
-    const QSize outer = window_->size().grownBy(frame_);
-    const QPoint place = window_->pos();
+    // The window's frame inside the area, moved no further than that takes. The frame's place is
+    // worked out from the window's own and the frame just read: Qt's idea of the frame (pos(),
+    // move()) may still be the one from before the window manager told its size.
+    const QPoint corner(frame_.left(), frame_.top());
+    const QRect client = window_->geometry();
+    const QSize outer = client.size().grownBy(frame_);
+    const QPoint place = client.topLeft() - corner;
     const QPoint inside(
         std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
         std::clamp(place.y(), area.top(),
                    std::max(area.top(), area.bottom() + 1 - outer.height())));
-    if (inside != place) window_->move(inside);
+    if (inside != place) window_->setGeometry(QRect(inside + corner, client.size()));
 }
 
 void ScreenFit::maximise() {

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "application.h"
+#include "qt_printers.h"
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
