@@ -87,9 +87,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         ui_->setupUi(this);
         ui::applyPixelFonts(this);
     }
-    // uic keeps only the size of a top-level form; the window opens at its own place, and its
-    // size is that of its content, which nothing changes but a screen too small for it.
-    move(327, 22);
+    // uic keeps only the size of a top-level form; the window's size is that of its content,
+    // which nothing changes but a screen too small for it. Its place is the start-up's.
     setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
                  ui_->PageControl1->geometry().bottomRight().y() + 1);
     ui::ScreenFit::install(this);

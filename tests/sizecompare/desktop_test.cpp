@@ -6,13 +6,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "application.h"
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
-#include "tform1.h"
+#include "start_up.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ class ComparisonOnADesktop : public testing::Test {
         ui::Application::setErrorBox([](const QString&, const QString& text) {
             ADD_FAILURE() << text.toStdString();
         });
-        form.emplace();
+        form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(screens::waitUntilFramedInsideTheArea(&*form));
     }
@@ -33,7 +34,7 @@ class ComparisonOnADesktop : public testing::Test {
         ui::RegionalSettings::pin(std::nullopt);
     }
 
-    std::optional<TForm1> form;
+    std::unique_ptr<TForm1> form;
 };
 
 // A screen with room: the frame where the form puts it, the window the form's own size.

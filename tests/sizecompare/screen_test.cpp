@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "application.h"
@@ -16,7 +17,7 @@
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
-#include "tform1.h"
+#include "start_up.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ class ComparisonOnThisScreen : public testing::Test {
         ui::RegionalSettings::pin(U'.');
         ui::Application::setErrorBox(
             [this](const QString&, const QString& text) { boxes.append(text); });
-        form.emplace();
+        form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
         form->activateWindow();
@@ -48,7 +49,7 @@ class ComparisonOnThisScreen : public testing::Test {
         return widget;
     }
 
-    std::optional<TForm1> form;
+    std::unique_ptr<TForm1> form;
     QStringList boxes;
 };
 
