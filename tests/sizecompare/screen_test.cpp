@@ -24,6 +24,9 @@ namespace {
 const QSize kFormSize(641, 777);
 const QPoint kFormPlace(327, 22);
 
+// The desk screens have room for the form; the laptop and older screens have not.
+bool roomOn(const QScreen* screen) { return screen->name().contains(QStringLiteral("desk")); }
+
 class ComparisonOnThisScreen : public testing::Test {
   protected:
     void SetUp() override {
@@ -54,10 +57,8 @@ class ComparisonOnThisScreen : public testing::Test {
 };
 
 TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
-    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace);
-    // The desk screens have room for the form; the laptop and older screens have not.
-    EXPECT_EQ(screens::formFits(&*form, kFormSize), form->screen()->name().contains("desk"));
-    if (screens::formFits(&*form, kFormSize)) {
+    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace, roomOn(form->screen()));
+    if (roomOn(form->screen())) {
         EXPECT_EQ(find("PageControl1")->parentWidget(), &*form);
         EXPECT_EQ(find("PageControl1")->geometry(), QRect(QPoint(0, 0), kFormSize));
     }
@@ -106,13 +107,7 @@ TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
 TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {
     find("ComboBox1")->setFocus(Qt::TabFocusReason);
-    for (int step = 0; step < 10; ++step) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_TRUE(screens::asMuchInViewAsFits(&*form, focus))
-            << focus->objectName().toStdString();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
+    screens::expectTabBringsEachControlIntoView(&*form, 10);
 }
 
 // Where there is another screen, the window fits each screen it is moved to, and takes the form's
@@ -129,8 +124,8 @@ TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
         const QRect frame = form->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
         EXPECT_EQ(ui::ScreenFit::scrollArea(&*form) == nullptr,
-                  screens::formFits(&*form, kFormSize));
-        if (screens::formFits(&*form, kFormSize)) {
+                  roomOn(screen));
+        if (roomOn(screen)) {
             EXPECT_EQ(form->size(), kFormSize);
         }
     }
