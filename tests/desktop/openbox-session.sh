@@ -23,9 +23,17 @@ trap finish EXIT
 # never share a display.
 Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+# Waits of up to two minutes each: a busy machine (a parallel test run, a sanitizer build) starts
+# the display and the window manager slowly.
+for _ in $(seq 1200); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start on a ${size} screen" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+# The display takes connections once its root window can be read.
+for _ in $(seq 1200); do
+  xprop -root >/dev/null 2>&1 && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended" >&2; exit 1; }
+  sleep 0.1
+done
 
 cat >"$work/rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -37,7 +45,7 @@ XML
 openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
 # The window manager is ready once it names itself on the root window and has told the work area.
-for _ in $(seq 300); do
+for _ in $(seq 1200); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
      xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
     break
@@ -45,6 +53,6 @@ for _ in $(seq 300); do
   kill -0 "$openbox_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
   sleep 0.1
 done
-xprop -root _NET_WORKAREA | grep -q '=' || { echo "openbox did not start" >&2; exit 1; }
+xprop -root _NET_WORKAREA | grep -q '=' || { echo "openbox did not start on $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"

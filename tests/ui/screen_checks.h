@@ -55,7 +55,7 @@ inline testing::AssertionResult waitUntilFramedInsideTheArea(const QWidget* wind
         return !window->windowHandle()->frameMargins().isNull() &&
                window->screen()->availableGeometry().contains(window->frameGeometry());
     };
-    if (QTest::qWaitFor(inside, 30000)) return testing::AssertionSuccess();
+    if (QTest::qWaitFor(inside, 60000)) return testing::AssertionSuccess();
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     const QMargins margins = window->windowHandle()->frameMargins();
