@@ -100,7 +100,7 @@ endif()
 # Each case is a CTest test by name. A plain test (no WINDOW) is plain C++: Google Test's main,
 # and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's offscreen platform
 # and the test fonts (qt_test_main, tests/support/), on the desk screen above unless a run names
-# another. LABELS (one label) and PROPERTIES go to every test the call adds; each property holds
+# another (TEST_SCREEN, which every window test run gets from here). LABELS (one label) and PROPERTIES go to every test the call adds; each property holds
 # one value, since discovery passes a list's items on as separate arguments, and the environment
 # is project_test's own.
 #
@@ -170,6 +170,11 @@ function(project_test)
   endif()
 
   set(properties ${arg_PROPERTIES})
+  set(discovered_environment)
+  if(arg_WINDOW)
+    # Each case on the desk, whatever platform the caller's environment names.
+    set(discovered_environment ENVIRONMENT "TEST_SCREEN=${TEST_SCREEN_DIR}/desk.json")
+  endif()
   if(arg_LABELS)
     list(APPEND properties LABELS ${arg_LABELS})
   endif()
@@ -196,6 +201,7 @@ function(project_test)
       list(APPEND discovery DISCOVERY_TIMEOUT 120)
     endif()
   endif()
+  list(APPEND properties ${discovered_environment})
   if(properties)
     list(PREPEND properties PROPERTIES)
   endif()
@@ -203,9 +209,8 @@ function(project_test)
 endfunction()
 
 # project_test's whole runs: the window test program `target` as the one test `name`, on one of
-# the screens above (TEST_SCREEN, read by qt_test_main, whose default is the desk on which the
-# discovered cases run), with more of the environment (a list of NAME=value), the test's
-# properties and the program's own arguments.
+# the screens above (TEST_SCREEN, read by qt_test_main), with more of the environment (a list of
+# NAME=value), the test's properties and the program's own arguments.
 function(window_test_on_screen name target screen environment properties)
   list(PREPEND environment "TEST_SCREEN=${TEST_SCREEN_DIR}/${screen}.json")
   add_test(NAME ${name} COMMAND ${target} ${ARGN})
