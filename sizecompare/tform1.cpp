@@ -1,9 +1,12 @@
 #include "tform1.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <array>
 #include <exception>
 #include <stdexcept>
@@ -78,18 +81,18 @@ void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
     registerResources();
-    ui::useFormFace();
+    ui::useFormFace(this);
     {
         const ui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
         ui::applyPixelFonts(this);
     }
-    // uic keeps only the size of a top-level form; the window opens at its own place, and its
-    // size is that of its content, which nothing changes but a screen too small for it.
-    move(327, 22);
+    // uic keeps only the size of a top-level form; the window's size is that of its content,
+    // which nothing changes but a screen too small for it. Its place is the start-up's.
     setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
                  ui_->PageControl1->geometry().bottomRight().y() + 1);
     ui::ScreenFit::install(this);
+    tabsInTheDesktopsColours();
 
     const QString advertisement =
         resourceText(QStringLiteral(":/sizecompare/texts/advertisement.txt"));
@@ -123,12 +126,20 @@ TForm1::~TForm1() = default;
 // child exists: the children and pages then start in the form's final font instead of the default
 // height, and are not laid out again when applyPixelFonts reaches the form.
 bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) tabsInTheDesktopsColours();
     if (event->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
             ui::kFontPixelSizeProperty) {
         ui::applyPixelFont(this);
     }
     return QWidget::event(event);
+}
+
+// The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions must
+// not take the black that the white form gives the texts on it.
+void TForm1::tabsInTheDesktopsColours() {
+    QTabBar* tabs = ui_->PageControl1->tabBar();
+    tabs->setPalette(QApplication::palette(tabs));
 }
 
 QIcon TForm1::mainIcon() {

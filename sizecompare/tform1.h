@@ -38,6 +38,7 @@ class TForm1 : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    void tabsInTheDesktopsColours();
     ui::AutoSizeLabel* reportLabel(std::string_view name) const;
     void nameForScreenReaders(ui::AutoSizeLabel* label) const;
 

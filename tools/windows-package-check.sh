@@ -162,9 +162,19 @@ uninstall() {
   fi
 }
 
+echo "== setup.exe /S on Windows 7"
+# An older Windows than the programs need is refused before anything is installed: the installer
+# ends with status 1 (its box, silent here, says why).
+wine reg add 'HKCU\Software\Wine' /v Version /d win7 /f >/dev/null
+program_files='C:\Program Files\Tyre Calculators'
+status=0
+wine "$work/windows-probe.exe" run "\"$(windows_path "$setup")\" /S" >/dev/null || status=$?
+expect "setup.exe /S on Windows 7 ends with status" "$status" 1
+if [ -e "$(unix_path "$program_files")" ]; then fail "installed on Windows 7"; else ok "nothing installed on Windows 7"; fi
+wine reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null
+
 echo "== setup.exe /S"
 runs "setup.exe /S runs" "\"$(windows_path "$setup")\" /S"
-program_files='C:\Program Files\Tyre Calculators'
 check_installed "$program_files"
 for program in sizecompare wheelsize; do
   starts "installed $program.exe" "$program_files\\$program.exe"

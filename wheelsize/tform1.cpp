@@ -9,6 +9,7 @@
 #include "auto_size_label.h"
 #include "dimensions.h"
 #include "form_face.h"
+#include "legible_colours.h"
 #include "pixel_fonts.h"
 #include "screen_fit.h"
 #include "shell.h"
@@ -29,7 +30,7 @@ auto guarded(TForm1* form, Handler handler) {
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The labels fit themselves once, after the fonts below.
     std::optional<ui::AutoSizeLabel::Deferral> fitOnceAtTheEnd(std::in_place, this);
-    ui::useFormFace();
+    ui::useFormFace(this);
     ui_.setupUi(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -38,20 +39,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(size());
     ui::ScreenFit::install(this);  // a screen smaller than the window scrolls it
 
-    // The window is painted in the button face colour, like the buttons on it.
+    // The window is painted in the button face colour, like the buttons on it; the greyed results
+    // stay legible on it.
     QPalette colours = palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Window, colours.color(group, QPalette::Button));
     }
+    ui::makeDisabledTextsLegible(colours);
     setPalette(colours);
 
     // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for it.
     ui::applyPixelFonts(this);
     fitOnceAtTheEnd.reset();
-
-    QPalette link = ui_.Label9->palette();
-    link.setColor(QPalette::WindowText, Qt::blue);
-    ui_.Label9->setPalette(link);
 
     connect(ui_.Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
     connect(ui_.Label9, &ui::LinkLabel::clicked, this, guarded(this, &TForm1::Label9Click));

@@ -1,10 +1,32 @@
 #include "link_label.h"
 
+#include <QEvent>
 #include <QMouseEvent>
+#include <QPalette>
+
+#include "legible_colours.h"
 
 namespace ui {
 
-LinkLabel::LinkLabel(QWidget* parent) : AutoSizeLabel(parent) {}
+LinkLabel::LinkLabel(QWidget* parent) : AutoSizeLabel(parent) { useLinkBlue(); }
+
+// A new background (the form's colours, the desktop's scheme) may call for another blue; setting
+// the same blue again changes nothing, so this ends.
+void LinkLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) useLinkBlue();
+    AutoSizeLabel::changeEvent(event);
+}
+
+void LinkLabel::useLinkBlue() {
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor blue = linkBlueOn(colours.color(group, QPalette::Window));
+        if (colours.color(group, QPalette::WindowText) != blue) {
+            colours.setColor(group, QPalette::WindowText, blue);
+        }
+    }
+    if (colours != palette()) setPalette(colours);
+}
 
 void LinkLabel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {

@@ -1,7 +1,7 @@
 #pragma once
 // A label that answers a mouse click: clicked() fires when the left button, pressed on the label,
-// is released over it. It sizes itself to its caption; the look (colour, cursor) is left to the
-// form.
+// is released over it. It sizes itself to its caption and draws it in a link blue that reads on
+// its background, light or dark; the rest of the look (font, cursor) is left to the form.
 
 #include "auto_size_label.h"
 
@@ -19,8 +19,11 @@ class LinkLabel : public AutoSizeLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void useLinkBlue();
+
     bool pressed_ = false;
 };
 

@@ -3,12 +3,26 @@
 //
 // Where the window with its frame fits the available area of its screen (the screen less task bars
 // and panels), nothing changes: the form's size, place and widget tree stay exactly as the form
-// gives them. Where it does not fit, the window takes the largest size the available area allows,
-// its controls move into a scroll area (scroll bars, the mouse wheel, and the control that gets the
-// keyboard focus scrolled into view), and the window moves just enough to lie inside the area. The
-// window fits again whenever it moves to another screen or its screen's size, scale or panels
-// change, and goes back to the form's own size and tree when there is room.
+// gives them. Where it does not fit, its controls move into a scroll area (scroll bars, the mouse
+// wheel, and the control that gets the keyboard focus scrolled into view), and the window is sized
+// to the area in one of two ways:
+//
+// - by the program, where it may place its windows (Windows, X11): the largest size the area
+//   allows, moved just enough that the window, frame and caption included, lies inside the area;
+// - by the window manager, where only the compositor knows the window's place and the panels
+//   (Wayland): the window asks to be maximised, and the form keeps its size inside the view.
+//
+// The frame counts: a window manager tells its size only after the window appears, and may change
+// it later, so the window fits again whenever the frame changes, as it does when the window moves
+// to another screen or its screen's size, scale or panels change. It goes back to the form's own
+// size and tree when there is room.
+//
+// While the window scrolls, the mouse wheel scrolls it wherever the pointer is; only the control
+// that has the keyboard focus keeps the wheel for itself (a focused combo box steps through its
+// list), and the wheel gives no control the focus.
 
+#include <QList>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -23,9 +37,12 @@ class ScreenFit : public QObject {
     Q_OBJECT
 
   public:
+    enum class Sizing { ByProgram, ByWindowManager };
+
     // Watches `window`, a top-level widget whose fixed size is the size its form gives it, from
-    // its next show on. The watcher is a child of the window.
+    // its next show on, sized as this platform allows. The watcher is a child of the window.
     static void install(QWidget* window);
+    static void install(QWidget* window, Sizing sizing);
 
     // The scroll area that holds the window's controls while the window is smaller than its
     // form; null while the form fits.
@@ -35,18 +52,26 @@ class ScreenFit : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    explicit ScreenFit(QWidget* window);
+    ScreenFit(QWidget* window, Sizing sizing);
 
     void fit();
-    void watch(QScreen* screen);
+    void fitToANewFrame();
+    void followScreen(QScreen* screen);
     void wrap();
     void unwrap();
     void showWhole(const QWidget* control);
+    void sizeToArea(QSize room);
+    void sizeToForm();
+    void maximise();
 
     QWidget* window_;
+    Sizing sizing_;
     QSize formSize_;
+    QMargins frame_;  // the frame that the last fit counted
     QPointer<QScreen> screen_;
     QPointer<QScrollArea> scroll_;
+    bool maximiseWhenShown_ = false;
+    QList<QPointer<QWidget>> wheelFocusControls_;  // their wheel focus is off while scrolling
 };
 
 }  // namespace ui

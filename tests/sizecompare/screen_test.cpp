@@ -6,20 +6,26 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <memory>
 #include <optional>
 
 #include "application.h"
+#include "qt_printers.h"
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
-#include "tform1.h"
+#include "start_up.h"
 
 namespace {
 
 const QSize kFormSize(641, 777);
 const QPoint kFormPlace(327, 22);
+
+// The desk screens have room for the form; the laptop and older screens have not.
+bool roomOn(const QScreen* screen) { return screen->name().contains(QStringLiteral("desk")); }
 
 class ComparisonOnThisScreen : public testing::Test {
   protected:
@@ -27,7 +33,7 @@ class ComparisonOnThisScreen : public testing::Test {
         ui::RegionalSettings::pin(U'.');
         ui::Application::setErrorBox(
             [this](const QString&, const QString& text) { boxes.append(text); });
-        form.emplace();
+        form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
         form->activateWindow();
@@ -46,15 +52,13 @@ class ComparisonOnThisScreen : public testing::Test {
         return widget;
     }
 
-    std::optional<TForm1> form;
+    std::unique_ptr<TForm1> form;
     QStringList boxes;
 };
 
 TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
-    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace);
-    // The desk screens have room for the form; the laptop and older screens have not.
-    EXPECT_EQ(screens::formFits(&*form, kFormSize), form->screen()->name().contains("desk"));
-    if (screens::formFits(&*form, kFormSize)) {
+    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace, roomOn(form->screen()));
+    if (roomOn(form->screen())) {
         EXPECT_EQ(find("PageControl1")->parentWidget(), &*form);
         EXPECT_EQ(find("PageControl1")->geometry(), QRect(QPoint(0, 0), kFormSize));
     }
@@ -73,16 +77,37 @@ TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+// In a window that scrolls, the wheel over a size box scrolls the window and leaves the box, its
+// text and the focus alone; only the box that has the focus steps through its list. Where the
+// window does not scroll, a box takes the wheel, and the focus with it, as it always has.
+TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
+    auto* ratio = find<QComboBox>("ComboBox2");
+    find("ComboBox1")->setFocus(Qt::OtherFocusReason);
+    const QScrollArea* scroll = ui::ScreenFit::scrollArea(&*form);
+    ASSERT_TRUE(screens::wholeInView(&*form, ratio));
+    const QPoint overRatio = screens::rectIn(&*form, ratio).center();
+    screens::turnWheelDownAt(&*form, overRatio);
+    if (scroll == nullptr) {
+        EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+        EXPECT_TRUE(ratio->hasFocus());
+        return;
+    }
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("65"));
+    EXPECT_FALSE(ratio->hasFocus());
+    const int scrolled = scroll->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(find<QLabel>("Label27")->text(), QStringLiteral("НЕТ ДАННЫХ"));  // nothing ran
+
+    ratio->setFocus(Qt::TabFocusReason);
+    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, ratio).center());
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+}
+
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
 TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {
     find("ComboBox1")->setFocus(Qt::TabFocusReason);
-    for (int step = 0; step < 10; ++step) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_TRUE(screens::asMuchInViewAsFits(&*form, focus))
-            << focus->objectName().toStdString();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
+    screens::expectTabBringsEachControlIntoView(&*form, 10);
 }
 
 // Where there is another screen, the window fits each screen it is moved to, and takes the form's
@@ -99,8 +124,8 @@ TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
         const QRect frame = form->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
         EXPECT_EQ(ui::ScreenFit::scrollArea(&*form) == nullptr,
-                  screens::formFits(&*form, kFormSize));
-        if (screens::formFits(&*form, kFormSize)) {
+                  roomOn(screen));
+        if (roomOn(screen)) {
             EXPECT_EQ(form->size(), kFormSize);
         }
     }

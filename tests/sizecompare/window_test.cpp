@@ -35,6 +35,8 @@
 #include "form_face.h"
 #include "jpeg_decoder.h"
 #include "jpeg_image.h"
+#include "face_checks.h"
+#include "legibility_checks.h"
 #include "line_edit_room.h"
 #include "list_click.h"
 #include "qt_printers.h"
@@ -627,6 +629,11 @@ TEST(Form1, EveryControlDrawsInTheFormsFace) {
     }
 }
 
+TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
+    Form f;
+    faces::expectKeptUnderAnotherApplicationFont(&f.form);
+}
+
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
     TForm1 hidden;
     EXPECT_TRUE(hidden.findChild<ui::JpegImage*>("Image1")->picture().isNull());
@@ -658,5 +665,47 @@ TEST(Form1, EachPictureHasATwinOfTwiceItsSize) {
         EXPECT_EQ(sizes[1], sizes[0] * 2);
     }
 }
+
+// Every text reads under every colour scheme: those on the white form stay dark on it, those in
+// the boxes follow the scheme with their boxes.
+class Form1Colours : public testing::TestWithParam<const char*> {};
+
+TEST_P(Form1Colours, EveryTextReads) {
+    const legibility::SchemeInUse scheme(GetParam());
+    Form f;
+    f.paste(1, QStringLiteral("195"));  // a report with every value and the conclusion
+    auto* window = &f.form;
+    const auto readsWhole = [window](const QWidget* widget) {
+        if (widget->isVisible()) {
+            EXPECT_TRUE(legibility::reads(window, widget));
+        }
+    };
+    for (const QLabel* label : f.form.findChildren<QLabel*>()) readsWhole(label);
+    for (int n = 1; n <= 6; ++n) readsWhole(f.combo(n)->lineEdit());
+    readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo1"))->viewport());
+
+    const auto* report = f.find<QGroupBox>(QStringLiteral("GroupBox1"));
+    QStyleOptionGroupBox option;
+    option.initFrom(report);
+    option.text = report->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    EXPECT_TRUE(legibility::reads(
+        window, report,
+        report->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                        report)));
+    const QTabBar* tabs = f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))
+            << "tab " << tab;
+    }
+
+    f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo2"))->viewport());
+    readsWhole(f.find<QTextEdit>(QStringLiteral("RichEdit1"))->viewport());
+    EXPECT_TRUE(f.boxes.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, Form1Colours, testing::ValuesIn(legibility::kSchemes),
+                         legibility::schemeTestName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
+#include <QMargins>
 #include <algorithm>
 
 #include "screen_fit.h"
@@ -47,18 +48,30 @@ inline bool asMuchInViewAsFits(const QWidget* window, const QWidget* widget) {
            shown.height() >= std::min(widget->height(), view.height());
 }
 
-// Whether the window with its frame fits the available area of its screen at the size its form
-// gives it.
-inline bool formFits(const QWidget* window, QSize formSize) {
-    const QSize room = window->screen()->availableGeometry().size().shrunkBy(
-        window->windowHandle()->frameMargins());
-    return formSize.width() <= room.width() && formSize.height() <= room.height();
+// Waits until a window manager has framed the window and the window, frame and caption included,
+// lies inside the available area; says what it saw when that does not come.
+inline testing::AssertionResult waitUntilFramedInsideTheArea(const QWidget* window) {
+    const auto inside = [window] {
+        return !window->windowHandle()->frameMargins().isNull() &&
+               window->screen()->availableGeometry().contains(window->frameGeometry());
+    };
+    if (QTest::qWaitFor(inside, 60000)) return testing::AssertionSuccess();
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QMargins margins = window->windowHandle()->frameMargins();
+    return testing::AssertionFailure()
+           << "frame " << frame.width() << "x" << frame.height() << " at " << frame.x() << ","
+           << frame.y() << " (borders " << margins.left() << "/" << margins.right() << "/"
+           << margins.top() << "/" << margins.bottom() << ") outside the area " << area.width()
+           << "x" << area.height() << " at " << area.x() << "," << area.y();
 }
 
-// Where the form fits, the window is the form: its size, its place, its controls where the form
-// puts them. Where it does not, the window lies inside the available area, as large as the form
-// and its scroll bars ask and the area allows, and scrolls its controls.
-inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint formPlace) {
+// Where the screen has room for the form (`room`, which each test knows of its screens), the window
+// is the form: its size, its place, its controls where the form puts them. Where it has not, the
+// window lies inside the available area, as large as the form and its scroll bars ask and the area
+// allows, and scrolls its controls.
+inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint formPlace,
+                                bool room) {
     const QRect area = window->screen()->availableGeometry();
     SCOPED_TRACE(testing::Message()
                  << "available area " << area.width() << "x" << area.height()
@@ -67,16 +80,16 @@ inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint fo
     EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                       << frame.width() << "x" << frame.height();
     const QScrollArea* scroll = ui::ScreenFit::scrollArea(window);
-    if (formFits(window, formSize)) {
+    if (room) {
         EXPECT_EQ(window->size(), formSize);
         EXPECT_EQ(window->pos(), formPlace);
         EXPECT_EQ(scroll, nullptr);
         return;
     }
     ASSERT_NE(scroll, nullptr);
-    const QSize room = area.size().shrunkBy(window->windowHandle()->frameMargins());
-    EXPECT_TRUE(window->width() == room.width() || window->width() > formSize.width());
-    EXPECT_TRUE(window->height() == room.height() || window->height() > formSize.height());
+    const QSize inside = area.size().shrunkBy(window->windowHandle()->frameMargins());
+    EXPECT_TRUE(window->width() == inside.width() || window->width() > formSize.width());
+    EXPECT_TRUE(window->height() == inside.height() || window->height() > formSize.height());
     EXPECT_EQ(scroll->geometry(), window->rect());
     EXPECT_EQ(scroll->widget()->size(), formSize);
     // Nothing of the form is hidden behind a scroll bar that cannot move.
@@ -86,11 +99,10 @@ inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint fo
               formSize.height());
 }
 
-// One notch of the mouse wheel, turned towards the user, over the middle of what the window
-// shows, as the window system delivers it: to the control under the pointer, passed on to its
-// parents while none takes it.
-inline void turnWheelDown(QWidget* window) {
-    const QPoint at = shownPart(window).center();
+// One notch of the mouse wheel, turned towards the user, at `at` in the window, as the window
+// system delivers it: to the control under the pointer, passed on to its parents while none takes
+// it.
+inline void turnWheelDownAt(QWidget* window, QPoint at) {
     QWidget* under = window->childAt(at);
     if (under == nullptr) under = window;
     const QPointF local = under->mapFrom(window, at);
@@ -100,6 +112,20 @@ inline void turnWheelDown(QWidget* window) {
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     QCoreApplication::instance()->notify(under, &wheel);
     QCoreApplication::processEvents();
+}
+
+// The same over the middle of what the window shows.
+inline void turnWheelDown(QWidget* window) { turnWheelDownAt(window, shownPart(window).center()); }
+
+// Tab, pressed `steps` times from the control that has the focus, brings each control it reaches
+// as far into view as the view can show it.
+inline void expectTabBringsEachControlIntoView(const QWidget* window, int steps) {
+    for (int step = 0; step < steps; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(asMuchInViewAsFits(window, focus)) << focus->objectName().toStdString();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
 }
 
 // Turns the wheel until `target` is wholly in view; false when forty notches do not bring it.

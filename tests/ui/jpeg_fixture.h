@@ -4,8 +4,12 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 // After <cstdio>: jpeglib.h needs FILE and size_t declared first.
@@ -42,4 +46,20 @@ inline QByteArray makeJpeg(int width, int height, QColor left = Qt::red, QColor 
     QByteArray result(reinterpret_cast<const char*>(buffer), qsizetype(size));
     std::free(buffer);
     return result;
+}
+
+// Writes pic.jpg (40 x 30, red and blue) into `folder` and, with `twin`, pic@2x.jpg beside it: the
+// same drawing at twice the size, green where the picture is red, so the two cannot be mistaken.
+// Returns the picture's path, or an empty text when a file could not be written.
+inline QString writePictureAndTwin(const QString& folder, bool twin) {
+    const QDir dir(folder);
+    const std::pair<QString, QByteArray> files[] = {
+        {QStringLiteral("pic.jpg"), makeJpeg(40, 30)},
+        {QStringLiteral("pic@2x.jpg"), makeJpeg(80, 60, Qt::green)}};
+    for (const auto& [name, bytes] : files) {
+        if (name.contains(QLatin1Char('@')) && !twin) continue;
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    }
+    return dir.filePath(QStringLiteral("pic.jpg"));
 }

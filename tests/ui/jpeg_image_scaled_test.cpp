@@ -33,16 +33,10 @@ TEST(JpegImageAt200Percent, DrawsTheTwinWhereThePictureGoes) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         // The twin is green where the picture is red, so the two cannot be mistaken.
-        std::pair<QString, QByteArray> files[] = {{"pic.jpg", makeJpeg(40, 30)},
-                                                  {"pic@2x.jpg", makeJpeg(80, 60, Qt::green)}};
-        for (const auto& [name, bytes] : files) {
-            if (name.contains(QLatin1Char('@')) && !c.twin) continue;
-            QFile file(dir.filePath(name));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
-        }
+        const QString source = writePictureAndTwin(dir.path(), c.twin);
+        ASSERT_FALSE(source.isEmpty());
         ui::JpegImage image;
-        image.setSource(dir.filePath(QStringLiteral("pic.jpg")));
+        image.setSource(source);
         image.resize(50, 35);
         ASSERT_EQ(image.devicePixelRatioF(), 2.0);
 

@@ -117,14 +117,10 @@ TEST(JpegImage, DecodesOnFirstPaintAndDrawsUnscaled) {
 TEST(JpegImage, AtScale1TheTwinIsLeftAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (const auto& [name, bytes] : {std::pair{"pic.jpg", makeJpeg(40, 30)},
-                                      std::pair{"pic@2x.jpg", makeJpeg(80, 60, Qt::green)}}) {
-        QFile file(dir.filePath(QString::fromLatin1(name)));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    const QString picture = writePictureAndTwin(dir.path(), true);
+    ASSERT_FALSE(picture.isEmpty());
     ui::JpegImage image;
-    image.setSource(dir.filePath(QStringLiteral("pic.jpg")));
+    image.setSource(picture);
     image.resize(50, 35);
     ASSERT_EQ(image.devicePixelRatioF(), 1.0);
     const QImage shown = image.grab().toImage();

@@ -25,18 +25,12 @@ TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNo
 
     QRect centred(QPoint(0, 0), kFormSize);
     centred.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    screens::expectFitsItsScreen(form.get(), kFormSize, centred.topLeft());
     // Only the tiny screen has no room for this small window.
-    EXPECT_EQ(screens::formFits(form.get(), kFormSize), !form->screen()->name().contains("tiny"));
+    screens::expectFitsItsScreen(form.get(), kFormSize, centred.topLeft(),
+                                 !form->screen()->name().contains(QStringLiteral("tiny")));
 
     // Every box that Tab reaches is in view; Enter then writes the three results.
-    for (int step = 0; step < 6; ++step) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        EXPECT_TRUE(screens::asMuchInViewAsFits(form.get(), focus))
-            << focus->objectName().toStdString();
-        QTest::keyClick(focus, Qt::Key_Tab);
-    }
+    screens::expectTabBringsEachControlIntoView(form.get(), 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->findChild<QLineEdit*>("Edit4")->text(), QStringLiteral(" 22.6"));
     ui::Application::setErrorBox({});

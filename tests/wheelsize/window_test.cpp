@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +28,8 @@
 
 #include "application.h"
 #include "form_face.h"
+#include "face_checks.h"
+#include "legibility_checks.h"
 #include "line_edit_room.h"
 #include "shell.h"
 #include "start_up.h"
@@ -459,5 +462,43 @@ TEST_F(WheelsizeWindow, EveryControlDrawsInTheFormFace) {
         EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
     }
 }
+
+TEST_F(WheelsizeWindow, ADesktopsApplicationFontLeavesTheFormsFaces) {
+    faces::expectKeptUnderAnotherApplicationFont(form.get());
+}
+
+// Every text reads under every colour scheme: the captions, the boxes, the greyed results and the
+// mail link, whose blue must read on a dark window too.
+class WheelsizeColours : public testing::TestWithParam<const char*> {};
+
+TEST_P(WheelsizeColours, EveryTextReads) {
+    const legibility::SchemeInUse scheme(GetParam());
+    ui::Application::setErrorBox([](const QString&, const QString& text) {
+        ADD_FAILURE() << text.toStdString();
+    });
+    const std::unique_ptr<QWidget> form = wheelsize::createForm1();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // the greyed results
+
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        EXPECT_TRUE(legibility::reads(form.get(), label));
+    }
+    for (const QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
+        EXPECT_TRUE(legibility::reads(form.get(), box, box->rect().adjusted(3, 3, -3, -3)));
+    }
+    const auto* button = form->findChild<QPushButton*>(QStringLiteral("Button1"));
+    EXPECT_TRUE(legibility::reads(form.get(), button, button->rect().adjusted(4, 4, -4, -4)));
+    for (const QRadioButton* radio : form->findChildren<QRadioButton*>()) {
+        const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth);
+        EXPECT_TRUE(
+            legibility::reads(form.get(), radio, radio->rect().adjusted(indicator + 2, 0, 0, 0)));
+    }
+    ui::Application::setErrorBox({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WheelsizeColours, testing::ValuesIn(legibility::kSchemes),
+                         legibility::schemeTestName);
 
 }  // namespace

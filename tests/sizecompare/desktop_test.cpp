@@ -1,0 +1,60 @@
+// The comparison window under a real window manager (tests/desktop/openbox-session.sh), which
+// frames the window only after it has appeared and keeps a panel's margin free. CTest runs each
+// case on the screen it is written for.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "application.h"
+#include "regional_settings.h"
+#include "screen_checks.h"
+#include "screen_fit.h"
+#include "start_up.h"
+
+namespace {
+
+class ComparisonOnADesktop : public testing::Test {
+  protected:
+    void SetUp() override {
+        ui::RegionalSettings::pin(U'.');
+        ui::Application::setErrorBox([](const QString&, const QString& text) {
+            ADD_FAILURE() << text.toStdString();
+        });
+        form = sizecompare::createForm1();
+        form->show();
+        ASSERT_TRUE(screens::waitUntilFramedInsideTheArea(&*form));
+    }
+    void TearDown() override {
+        form.reset();
+        ui::Application::setErrorBox({});
+        ui::RegionalSettings::pin(std::nullopt);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+// A screen with room: the frame where the form puts it, the window the form's own size.
+TEST_F(ComparisonOnADesktop, WhereTheFormFitsTheWindowIsTheForm) {
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(327, 22));
+    EXPECT_EQ(form->size(), QSize(641, 777));
+    EXPECT_EQ(ui::ScreenFit::scrollArea(&*form), nullptr);
+}
+
+// A laptop's screen: the whole window inside the area, caption included, and the conclusion of a
+// new size within reach of the wheel.
+TEST_F(ComparisonOnADesktop, WhereItDoesNotTheFramedWindowScrollsInsideTheArea) {
+    ASSERT_NE(ui::ScreenFit::scrollArea(&*form), nullptr);
+    auto* width = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    width->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, QStringLiteral("195"));
+    const auto* conclusion = form->findChild<QLabel*>(QStringLiteral("Label27"));
+    EXPECT_EQ(conclusion->text(), QStringLiteral("Вывод: Ваш Автомобиль станет выше на 42.15 мм."));
+    EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
+}
+
+}  // namespace
