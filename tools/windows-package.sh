@@ -3,7 +3,7 @@
 # writes the installer, the portable archive and their SHA-256 sums into build/windows-package/
 # (dist/windows/CMakeLists.txt says what they hold), then tools/windows-package-check.sh tests
 # them under Wine. `cmake --workflow --preset windows-release` does the build, its tests and the
-# release in one command.
+# release in one command, without this check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cpack --preset windows-release

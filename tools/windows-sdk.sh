@@ -8,11 +8,12 @@
 #
 # The sources come through a private apt state whose deb-src entries are the machine's own deb
 # entries, so the system's apt configuration is left as it is. The result goes into the user's
-# cache folder, one folder per target, versions and configuration:
+# cache folder (cmake/toolchains/windows-sdk-folder.cmake), one folder per target, versions and
+# configuration:
 #   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>-qt<version>-jpeg<version>-<hash>
-# (<hash> is a short hash of the configuration's options), and <target>-current points at it,
-# which is where the toolchain files look. A folder that is complete is reused; one left
-# incomplete (an interrupted build) is built again from scratch.
+# (<hash> is a short hash of the options, our patches and the toolchain files), and
+# <target>-current points at it, which is where the toolchain files look. A folder that is
+# complete is reused; one left incomplete (an interrupted build) is built again from scratch.
 # Qt's build tools (moc, rcc, uic) are the host's: the target's Qt is the host's version.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,8 +29,10 @@ jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
 
 # --- The configuration. ---
 # Built for size: the programs link these libraries statically, so every byte here is a byte of
-# each program file. Each function and datum gets its own section, so that the programs' link can
-# drop what they never reach instead of whole object files.
+# each program file. The toolchain file gives each function and datum its own section, as it does
+# for the programs, so that their link can drop what they never reach instead of whole object
+# files; this adds MinSizeRel.
+size_options=(-DCMAKE_BUILD_TYPE=MinSizeRel)
 # C++ is compiled without asynchronous unwind tables, except where Qt builds with exceptions (Qt
 # Core and Qt Test; tools/patches/qt6-base-exceptions-unwind-tables.patch). On 64-bit Windows the
 # linker keeps every function's unwind record, and the record its function, so with a record for
@@ -39,59 +42,57 @@ jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
 # (libjpeg, libpng, FreeType, zlib, PCRE2) keeps its tables: its errors leave by longjmp, which
 # unwinds every frame on the way. The one C++ frame such a way can cross, the read callback of Qt's
 # PNG reader, only ever reads the programs' own pictures (no control here takes an image from the
-# clipboard or a drop).
-size_options=(
-    -DCMAKE_BUILD_TYPE=MinSizeRel
-    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
-    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections -fno-asynchronous-unwind-tables"
-)
+# clipboard or a drop). CMake puts these before the toolchain file's flags.
+export CFLAGS=""
+export CXXFLAGS="-fno-asynchronous-unwind-tables"
 # libjpeg: the classic API only, no SIMD (no assembler needed), static.
 jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF)
-# Qt base: only what the programs and their tests use.
-# Off: modules nobody here links (OpenGL, D-Bus, SQL, network, printing, concurrent, XML), ICU
-# (Windows has its own locale data), Vulkan, the image formats the programs do not read (their JPEGs
-# go through libjpeg), and tablet input (Debian's source leaves out the wintab header it needs).
-# `dynamicgl` goes with OpenGL: the `windows` plugin uses it only together with OpenGL. The
-# third-party libraries Qt needs are its bundled copies, so the result depends on nothing outside
-# this folder.
-# Also off, because code that every program keeps would otherwise pull them in: the widgets that
-# the accessibility factory, the style-sheet style, the item editor factory and QWidget's own event
-# code know by class (graphics view, date and time edits with their calendar, MDI areas, dials,
-# LCD numbers, tool boxes), the rich-text exchange formats the text edits offer on copy (Markdown,
-# ODF), the tray icon of the `windows` plugin and the calendars other than the Gregorian one.
-# The same holds for the dialogs QDialog knows by class (file, colour, font, input, progress and
-# error dialogs, wizards) with what the file dialog brings (the tree, table and column views, the
-# file system model and completer, the MIME database), for the main window's parts (menu bar, tool
-# bars, dock widgets, status bar, size grip, splitter) and for the controls the styles draw by class
-# (spin boxes, progress bars, command link buttons; not sliders, on which the scroll bar stands, and
-# with it scroll areas, item views, combo boxes and text edits), kinetic scrolling, gestures,
-# "What's This?", animated pictures, the text browser and the raster engine's 64-bit and
-# floating-point pixel formats. HarfBuzz is off too: Cyrillic and Latin need no shaping; without it
-# Qt places each letter at its advance, without kerning (the window tests under Wine check that
-# every text still fits).
-# Whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
-# it. What the programs and their tests do use is `qt_needed` below (Fusion for the offscreen
-# tests).
+# Qt base: off, what the programs and their tests do not use. From the fourth group on, these are
+# things that code every program keeps refers to, by class or by format, and so would link in;
+# whatever nothing kept refers to never reaches a program file anyway, so the rest stays as Qt has
+# it.
 qt_features=(
+    # Modules nobody here links, ICU (Windows has its own locale data), Vulkan; `dynamicgl` goes
+    # with OpenGL (the `windows` plugin uses it only together with OpenGL).
     opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
+    # Tablet input (Debian's source leaves out the wintab header it needs), the image formats the
+    # programs do not read (their JPEGs go through libjpeg), zstd (the resources are packed
+    # without it: CMakeLists.txt).
     tabletevent gif jpeg zstd
+    # Qt's bundled copies of the third-party libraries, so the result depends on nothing outside
+    # its folder.
     system_zlib system_pcre2 system_png system_freetype system_harfbuzz system_jpeg
     system_doubleconversion
+    # Widgets that the accessibility factory, the style-sheet style, the item editor factory and
+    # QWidget's own event code know by class.
     graphicsview calendarwidget datetimeedit mdiarea dial lcdnumber toolbox
+    # The rich-text exchange formats the text edits offer on copy, the `windows` plugin's tray
+    # icon, the calendars other than the Gregorian one.
     textmarkdownreader textmarkdownwriter textodfwriter systemtrayicon
     jalalicalendar islamiccivilcalendar hijricalendar
+    # The dialogs QDialog knows by class, and what the file dialog brings (views, the file system
+    # model and completer, the MIME database).
     filedialog colordialog fontdialog inputdialog progressdialog errormessage wizard
     treeview treewidget tableview tablewidget listwidget columnview fscompleter filesystemmodel
     mimetype datawidgetmapper undoview keysequenceedit fontcombobox
+    # The main window's parts.
     mainwindow menubar toolbar dockwidget statusbar sizegrip splitter
+    # Controls the styles draw by class (not sliders: the scroll bar stands on them, and with it
+    # scroll areas, item views, combo boxes and text edits).
     spinbox progressbar commandlinkbutton splashscreen
+    # Kinetic scrolling, gestures, "What's This?", animated pictures, the text browser and
+    # friends, the raster engine's 64-bit and floating-point pixel formats.
     scroller gestures whatsthis movie textbrowser syntaxhighlighter graphicseffect
-    raster_64bit raster_fp harfbuzz
+    raster_64bit raster_fp
+    # HarfBuzz: Cyrillic and Latin need no shaping; without it Qt places each letter at its
+    # advance, without kerning (the window tests under Wine check that every text still fits).
+    harfbuzz
 )
 qt_options=()
 for feature in "${qt_features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); done
-# What the programs and their tests need. Qt turns a feature off by itself when one it stands on is
-# off, so the configuration is checked for these before anything is built.
+# What the programs and their tests need (Fusion for the offscreen tests). Qt turns a feature off
+# by itself when one it stands on is off, so the configuration is checked for these before
+# anything is built.
 qt_needed=(
     lineedit combobox completer listview textedit tabwidget groupbox radiobutton pushbutton label
     messagebox scrollarea scrollbar menu contextmenu tooltip style_stylesheet style_windows
@@ -102,12 +103,15 @@ qt_needed=(
 # Our patches to Qt's source, applied after Debian's: each says what it mends.
 qt_patches=("$root"/tools/patches/qt6-base-*.patch)
 
-# One folder per target, versions and configuration: a changed option or patch builds anew.
+toolchain=$root/cmake/toolchains/$target-w64-mingw32.cmake
+# One folder per target, versions and configuration: a changed option, patch or toolchain file
+# builds anew. The folder that holds them is the toolchain files' (windows-sdk-folder.cmake).
 configuration=$({
-    printf '%s\n' "${size_options[@]}" "${jpeg_options[@]}" "${qt_options[@]}"
-    cat "${qt_patches[@]}"
+    printf '%s\n' "${size_options[@]}" "CFLAGS=$CFLAGS" "CXXFLAGS=$CXXFLAGS" "${jpeg_options[@]}" \
+        "${qt_options[@]}"
+    cat "${qt_patches[@]}" "$root/cmake/toolchains/mingw-w64.cmake" "$toolchain"
 } | sha256sum | cut -c1-8)
-base=${XDG_CACHE_HOME:-$HOME/.cache}/tyre-calculators/windows-sdk
+base=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
 if [ -f "$prefix/.complete" ]; then
@@ -177,7 +181,6 @@ for qt_patch in "${qt_patches[@]}"; do
     patch -d "$qt_src" -p1 <"$qt_patch" >>"$log" 2>&1 || fail "applying $(basename "$qt_patch")"
 done
 
-toolchain=$root/cmake/toolchains/$target-w64-mingw32.cmake
 # The toolchain file would look for this very SDK; while it is built there is none to find.
 export TYRE_WINDOWS_SDK_BUILD=1
 

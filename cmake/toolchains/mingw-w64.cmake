@@ -9,8 +9,8 @@ set(CMAKE_CXX_COMPILER ${mingw_triple}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triple}-windres)
 
 # Every function and datum in its own section, and the link keeps only the sections that the
-# program reaches: Qt, linked in statically and built the same way (tools/windows-sdk.sh), brings
-# far more than the two windows use.
+# program reaches: Qt, linked in statically and built with these same flags (tools/windows-sdk.sh
+# uses this file), brings far more than the two windows use.
 set(CMAKE_C_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_CXX_FLAGS_INIT "-ffunction-sections -fdata-sections")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--gc-sections")
@@ -26,12 +26,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # complete build joins the target's tree. Qt's build tools (moc, rcc, uic) are the host's, of the
 # same version. Not while tools/windows-sdk.sh builds that very folder.
 if(NOT DEFINED ENV{TYRE_WINDOWS_SDK_BUILD})
-  if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
-    set(windows_sdk_cache "$ENV{XDG_CACHE_HOME}")
-  else()
-    set(windows_sdk_cache "$ENV{HOME}/.cache")
-  endif()
-  set(windows_sdk "${windows_sdk_cache}/tyre-calculators/windows-sdk/${CMAKE_SYSTEM_PROCESSOR}-current")
+  include(${CMAKE_CURRENT_LIST_DIR}/windows-sdk-folder.cmake)
+  set(windows_sdk "${windows_sdk_folder}/${CMAKE_SYSTEM_PROCESSOR}-current")
   file(GLOB host_qt_config /usr/lib/*/cmake/Qt6/Qt6Config.cmake)
   if(EXISTS "${windows_sdk}/.complete" AND host_qt_config)
     file(REAL_PATH "${windows_sdk}" windows_sdk)

@@ -1,0 +1,28 @@
+// main() for Google Test executables that need a QApplication. Window tests run on Qt's offscreen
+// platform, also when listing the tests at build time, so that needs no display either; they see
+// the same screen and faces whether CTest runs them or a person does. A run that names a platform
+// and no screen (a real X display under a window manager) keeps its platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    // The screen, a description for the offscreen platform: the one CTest names, or the desk. It
+    // comes in a variable of its own, since Wine hands no QT_ variable to a Windows program.
+    if (qEnvironmentVariableIsSet("TEST_SCREEN")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("TEST_SCREEN"));
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DESK_SCREEN);
+    }
+    // Only the test faces (cmake/Testing.cmake): through fontconfig on Linux, from one folder under
+    // Wine.
+#ifdef TEST_FONTCONFIG_FILE
+    qputenv("FONTCONFIG_FILE", TEST_FONTCONFIG_FILE);
+#endif
+#ifdef TEST_FONT_DIR
+    qputenv("QT_QPA_FONTDIR", TEST_FONT_DIR);
+#endif
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
