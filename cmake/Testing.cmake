@@ -82,6 +82,11 @@ test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "log
 test_screen(vga [[{ "name": "vga", "width": 640, "height": 480 }]])
 test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120 }]])
 
+# What the runs under a real window manager need (project_test's DESKTOPS).
+find_program(OPENBOX openbox)
+find_program(XVFB Xvfb)
+find_program(XPROP xprop)
+
 # Whether this machine can run the test programs: a cross build without an emulator (the 32-bit
 # Windows build here) builds them, so that they compile and link, but registers none; the checks
 # that read its program files from the host still run.
@@ -95,41 +100,46 @@ endif()
 #
 #   project_test(NAME target SOURCES file... [LIBRARIES library...] [LABELS label]
 #                [PROPERTIES name value...]
-#                [WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...]])
+#                [WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...]
+#                        [DESKTOPS desktop...]])
 #
 # Each case is a CTest test by name. A plain test (no WINDOW) is plain C++: Google Test's main,
 # and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's offscreen platform
 # and the test fonts (qt_test_main, tests/support/), on the desk screen above unless a run names
-# another (TEST_SCREEN, which every window test run gets from here). LABELS (one label) and PROPERTIES go to every test the call adds; each property holds
-# one value, since discovery passes a list's items on as separate arguments, and the environment
-# is project_test's own.
+# another (TEST_SCREEN, which every window test run gets from here). LABELS (one label) and
+# PROPERTIES go to every test the call adds; each property holds one value, since discovery passes
+# a list's items on as separate arguments, and the environment is project_test's own.
 #
 # The program runs as a whole, one test per run, instead of case by case:
 #   SCREENS   once on each screen named (test-screens above), as <target>_on_<screen>;
 #   CASES     with SCREENS: those runs take only the cases of this --gtest_filter, and every case
 #             still runs on the desk, case by case;
 #   LOCALES   once in each locale named (LC_ALL=<locale>.UTF-8, which under Wine also sets the
-#             system's code page), as <target>_in_<locale>.
+#             system's code page), as <target>_in_<locale>;
+#   DESKTOPS  once on each desktop named, WIDTHxHEIGHT[@SCALE]:FILTER, on X11 under the openbox
+#             window manager with a panel's margin (tests/support/openbox-session.sh) at that size
+#             and Qt scale, taking the cases of FILTER, as <target>_under_openbox_<size>[_at_<scale>];
+#             Linux hosts only, and left out where openbox, Xvfb or xprop is missing.
 #
 # In a cross build the cases are listed when the tests run, since the programs may not run at
 # build time; under an emulator the listing may take as long as a program's first start under
 # Wine on a busy machine, far beyond discovery's usual 5 s.
 function(project_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME;LABELS;CASES"
-                        "SOURCES;LIBRARIES;PROPERTIES;SCREENS;LOCALES")
+                        "SOURCES;LIBRARIES;PROPERTIES;SCREENS;LOCALES;DESKTOPS")
   string(CONCAT usage "project_test(NAME target SOURCES file... [LIBRARIES library...] "
          "[LABELS label] [PROPERTIES name value...] "
-         "[WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...]])")
+         "[WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...] [DESKTOPS desktop...]])")
   set(refusal)
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
     string(CONCAT refusal "unknown or extra arguments (${arg_UNPARSED_ARGUMENTS}), keywords "
            "without values (${arg_KEYWORDS_MISSING_VALUES})")
   elseif(NOT arg_NAME OR NOT arg_SOURCES)
     set(refusal "NAME and SOURCES are needed")
-  elseif((arg_SCREENS OR arg_LOCALES) AND NOT arg_WINDOW)
-    set(refusal "SCREENS and LOCALES are for WINDOW tests")
-  elseif(arg_SCREENS AND arg_LOCALES)
-    set(refusal "SCREENS or LOCALES, not both")
+  elseif((arg_SCREENS OR arg_LOCALES OR arg_DESKTOPS) AND NOT arg_WINDOW)
+    set(refusal "SCREENS, LOCALES and DESKTOPS are for WINDOW tests")
+  elseif((arg_SCREENS AND arg_LOCALES) OR (arg_DESKTOPS AND (arg_SCREENS OR arg_LOCALES)))
+    set(refusal "one of SCREENS, LOCALES and DESKTOPS")
   elseif(arg_CASES AND NOT arg_SCREENS)
     set(refusal "CASES chooses the cases of the SCREENS runs")
   endif()
@@ -150,6 +160,11 @@ function(project_test)
   foreach(screen IN LISTS arg_SCREENS)
     if(NOT EXISTS ${TEST_SCREEN_DIR}/${screen}.json)
       set(refusal "no test screen ${screen} (test_screen in cmake/Testing.cmake)")
+    endif()
+  endforeach()
+  foreach(desktop IN LISTS arg_DESKTOPS)
+    if(NOT desktop MATCHES "^[0-9]+x[0-9]+(@[0-9.]+)?:.+$")
+      set(refusal "a desktop is WIDTHxHEIGHT[@SCALE]:FILTER, not ${desktop}")
     endif()
   endforeach()
   if(refusal)
@@ -190,7 +205,31 @@ function(project_test)
     window_test_on_screen(${arg_NAME}_in_${locale} ${arg_NAME} desk "LC_ALL=${locale}.UTF-8"
                           "${properties}")
   endforeach()
-  if((arg_SCREENS AND NOT arg_CASES) OR arg_LOCALES)
+  if(arg_DESKTOPS AND NOT (native_linux_tests AND OPENBOX AND XVFB AND XPROP))
+    message(STATUS "${arg_NAME}: no openbox, Xvfb or xprop here, so no runs under openbox")
+  elseif(arg_DESKTOPS)
+    foreach(desktop IN LISTS arg_DESKTOPS)
+      string(REGEX MATCH "^([0-9]+x[0-9]+)(@([0-9.]+))?:(.+)$" parts ${desktop})
+      set(size ${CMAKE_MATCH_1})
+      set(scale ${CMAKE_MATCH_3})
+      set(name ${arg_NAME}_under_openbox_${size})
+      set(environment)
+      if(scale)
+        string(APPEND name _at_${scale})
+        set(environment QT_SCALE_FACTOR=${scale})
+      endif()
+      add_test(NAME ${name}
+               COMMAND ${PROJECT_SOURCE_DIR}/tests/support/openbox-session.sh ${size}
+                       $<TARGET_FILE:${arg_NAME}> --gtest_filter=${CMAKE_MATCH_4})
+      if(environment)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+      endif()
+      if(properties)
+        set_tests_properties(${name} PROPERTIES ${properties})
+      endif()
+    endforeach()
+  endif()
+  if((arg_SCREENS AND NOT arg_CASES) OR arg_LOCALES OR arg_DESKTOPS)
     return()
   endif()
 

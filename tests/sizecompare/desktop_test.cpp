@@ -1,4 +1,4 @@
-// The comparison window under a real window manager (tests/desktop/openbox-session.sh), which
+// The comparison window under a real window manager (tests/support/openbox-session.sh), which
 // frames the window only after it has appeared and keeps a panel's margin free. CTest runs each
 // case on the screen it is written for.
 #include <gtest/gtest.h>
