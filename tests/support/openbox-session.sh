@@ -20,18 +20,22 @@ finish() {
 trap finish EXIT
 
 # Xvfb picks a free display and writes its number to descriptor 3: tests running side by side
-# never share a display.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# never share a display. -noreset: an X server starts afresh when its last client leaves and turns
+# away whoever connects meanwhile; the readiness check below is such a client, and the window
+# manager would come in just then.
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 # Waits of up to two minutes each: a busy machine (a parallel test run, a sanitizer build) starts
 # the display and the window manager slowly.
 for _ in $(seq 1200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start on a ${size} screen" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+[ -s "$work/display" ] || { echo "Xvfb did not start on a ${size} screen:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
 # The display takes connections once its root window can be read.
 for _ in $(seq 1200); do
   xprop -root >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended" >&2; exit 1; }
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
   sleep 0.1
 done
 
@@ -50,7 +54,7 @@ for _ in $(seq 1200); do
      xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
     break
   fi
-  kill -0 "$openbox_pid" 2>/dev/null || { cat "$work/openbox.log" >&2; exit 1; }
+  kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox on $DISPLAY ended:" >&2; cat "$work/openbox.log" >&2; exit 1; }
   sleep 0.1
 done
 xprop -root _NET_WORKAREA | grep -q '=' || { echo "openbox did not start on $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
