@@ -45,8 +45,10 @@ if(WIN32)
 endif()
 include(GNUInstallDirs)
 
-# Targets that must not depend on Qt (the number runtime, both cores, their tests and benchmarks):
-# no moc/uic scanning, so a stray Qt include cannot slip in through generated code.
-function(plain_cpp target)
+# Targets with nothing for Qt's generators: no Q_OBJECT, form or resource file of their own (the
+# number runtime, both cores, the JPEG decoder, plain tests, benchmarks and fuzz targets). moc, uic
+# and rcc then neither scan nor wait on them, and a target that must not depend on Qt gets no Qt
+# include through generated code.
+function(without_qt_generators target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()

@@ -9,17 +9,17 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const ui::JpegColours colours :
-         {ui::JpegColours::TrueColour, ui::JpegColours::Palette236}) {
+    for (const gui::JpegColours colours :
+         {gui::JpegColours::TrueColour, gui::JpegColours::Palette236}) {
         try {
-            const QImage image = ui::decodeJpeg(bytes, colours);
-            const bool palette = colours == ui::JpegColours::Palette236;
-            if (image.isNull() || qint64(image.width()) * image.height() > ui::kJpegMaxPixels ||
+            const QImage image = gui::decodeJpeg(bytes, colours);
+            const bool palette = colours == gui::JpegColours::Palette236;
+            if (image.isNull() || qint64(image.width()) * image.height() > gui::kJpegMaxPixels ||
                 (palette ? image.format() != QImage::Format_Indexed8 || image.colorCount() > 236
                          : image.format() != QImage::Format_RGB888)) {
                 std::abort();
             }
-        } catch (const ui::JpegError&) {
+        } catch (const gui::JpegError&) {
         }
     }
     return 0;

@@ -8,8 +8,8 @@
 namespace sizecompare {
 
 std::unique_ptr<TForm1> createForm1() {
-    ui::Application::initialize();
-    ui::RegionalSettings::watch();
+    gui::Application::initialize();
+    gui::RegionalSettings::watch();
     QApplication::setWindowIcon(TForm1::mainIcon());
     auto form = std::make_unique<TForm1>();
     form->move(327, 22);  // not centred: the window opens where it was laid out

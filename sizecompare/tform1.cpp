@@ -44,7 +44,7 @@ QString resourceText(const QString& path) {
 }
 
 // The report's values as a screen reader names them: the row's caption, the column, the value.
-using LabelOfForm = ui::AutoSizeLabel* Ui::Form1::*;
+using LabelOfForm = gui::AutoSizeLabel* Ui::Form1::*;
 struct ValueCell {
     LabelOfForm value;
     LabelOfForm row;  // the caption of the value's row
@@ -81,17 +81,17 @@ void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
     registerResources();
-    ui::useFormFace(this);
+    gui::useFormFace(this);
     {
-        const ui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
+        const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
-        ui::applyPixelFonts(this);
+        gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
     // which nothing changes but a screen too small for it. Its place is the start-up's.
     setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
                  ui_->PageControl1->geometry().bottomRight().y() + 1);
-    ui::ScreenFit::install(this);
+    gui::ScreenFit::install(this);
     tabsInTheDesktopsColours();
 
     const QString advertisement =
@@ -112,10 +112,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
     // Connected only now: the texts the form set up fire nothing.
-    const auto run = [this] { ui::Application::guard([this] { Button1Click(); }); };
-    for (ui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
+    const auto run = [this] { gui::Application::guard([this] { Button1Click(); }); };
+    for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                               ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &ui::ComboBox::changed, this, run);
+        connect(box, &gui::ComboBox::changed, this, run);
     }
     connect(ui_->Button1, &QPushButton::clicked, this, run);
 }
@@ -129,8 +129,8 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::ApplicationPaletteChange) tabsInTheDesktopsColours();
     if (event->type() == QEvent::DynamicPropertyChange &&
         static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
-            ui::kFontPixelSizeProperty) {
-        ui::applyPixelFont(this);
+            gui::kFontPixelSizeProperty) {
+        gui::applyPixelFont(this);
     }
     return QWidget::event(event);
 }
@@ -144,7 +144,7 @@ void TForm1::tabsInTheDesktopsColours() {
 
 QIcon TForm1::mainIcon() {
     registerResources();
-    return ui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
+    return gui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
 }
 
 void TForm1::Button1Click() {
@@ -161,17 +161,17 @@ void TForm1::Button1Click() {
         views[i] = utf8[i];
     }
     const sizecompare::ComparisonRun run =
-        sizecompare::compareSizes(views, ui::RegionalSettings::decimalSeparator());
+        sizecompare::compareSizes(views, gui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
-        ui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
+        gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
         label->setText(QString::fromStdString(run.writes[i].text));
         nameForScreenReaders(label);
     }
     if (run.failure) std::rethrow_exception(run.failure);
 }
 
-ui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
-    using Member = ui::AutoSizeLabel* Ui::Form1::*;
+gui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
+    using Member = gui::AutoSizeLabel* Ui::Form1::*;
     static constexpr std::pair<std::string_view, Member> kReport[] = {
         {"Label8", &Ui::Form1::Label8},   {"Label10", &Ui::Form1::Label10},
         {"Label12", &Ui::Form1::Label12}, {"Label24", &Ui::Form1::Label24},
@@ -189,7 +189,7 @@ ui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
 
 // A value alone ("185") tells a listener nothing; its name carries its row and column. The
 // conclusion needs none: its text says it all, and Qt announces each new text of an unnamed label.
-void TForm1::nameForScreenReaders(ui::AutoSizeLabel* label) const {
+void TForm1::nameForScreenReaders(gui::AutoSizeLabel* label) const {
     for (const ValueCell& cell : kValueCells) {
         if ((*ui_).*cell.value != label) continue;
         label->setAccessibleName(

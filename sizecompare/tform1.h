@@ -12,7 +12,7 @@ namespace Ui {
 class Form1;
 }
 
-namespace ui {
+namespace gui {
 class AutoSizeLabel;
 }
 
@@ -39,8 +39,8 @@ class TForm1 : public QWidget {
 
   private:
     void tabsInTheDesktopsColours();
-    ui::AutoSizeLabel* reportLabel(std::string_view name) const;
-    void nameForScreenReaders(ui::AutoSizeLabel* label) const;
+    gui::AutoSizeLabel* reportLabel(std::string_view name) const;
+    void nameForScreenReaders(gui::AutoSizeLabel* label) const;
 
     std::unique_ptr<Ui::Form1> ui_;
 };

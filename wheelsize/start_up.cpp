@@ -9,7 +9,7 @@
 namespace wheelsize {
 
 std::unique_ptr<QWidget> createForm1() {
-    ui::Application::setTitle(QStringLiteral("Шинный калькулятор"));
+    gui::Application::setTitle(QStringLiteral("Шинный калькулятор"));
     QGuiApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
     std::unique_ptr<QWidget> form = std::make_unique<TForm1>();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -22,22 +22,22 @@ const QString kMailSubject = QStringLiteral("Про шинный калькул�
 // Runs a handler the way every event of the window runs: a failure is shown, not thrown.
 template <class Handler>
 auto guarded(TForm1* form, Handler handler) {
-    return [form, handler] { ui::Application::guard([form, handler] { (form->*handler)(); }); };
+    return [form, handler] { gui::Application::guard([form, handler] { (form->*handler)(); }); };
 }
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The labels fit themselves once, after the fonts below.
-    std::optional<ui::AutoSizeLabel::Deferral> fitOnceAtTheEnd(std::in_place, this);
-    ui::useFormFace(this);
+    std::optional<gui::AutoSizeLabel::Deferral> fitOnceAtTheEnd(std::in_place, this);
+    gui::useFormFace(this);
     ui_.setupUi(this);
 
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(size());
-    ui::ScreenFit::install(this);  // a screen smaller than the window scrolls it
+    gui::ScreenFit::install(this);  // a screen smaller than the window scrolls it
 
     // The window is painted in the button face colour, like the buttons on it; the greyed results
     // stay legible on it.
@@ -45,15 +45,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         colours.setColor(group, QPalette::Window, colours.color(group, QPalette::Button));
     }
-    ui::makeDisabledTextsLegible(colours);
+    gui::makeDisabledTextsLegible(colours);
     setPalette(colours);
 
     // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for it.
-    ui::applyPixelFonts(this);
+    gui::applyPixelFonts(this);
     fitOnceAtTheEnd.reset();
 
     connect(ui_.Button1, &QPushButton::clicked, this, guarded(this, &TForm1::Button1Click));
-    connect(ui_.Label9, &ui::LinkLabel::clicked, this, guarded(this, &TForm1::Label9Click));
+    connect(ui_.Label9, &gui::LinkLabel::clicked, this, guarded(this, &TForm1::Label9Click));
     // A radio button's click counts only when it makes the button the checked one, by mouse or
     // by arrow key; clicking the checked button again runs nothing.
     connect(ui_.RadioButton1, &QRadioButton::toggled, this, [this](bool checked) {
@@ -70,7 +70,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 QIcon TForm1::mainIcon() {
     // The icon is compiled into this library; a static library needs its resources pulled in.
     Q_INIT_RESOURCE(wheelsize);
-    return ui::Application::icon(QStringLiteral(":/wheelsize/assets/mainicon.ico"));
+    return gui::Application::icon(QStringLiteral(":/wheelsize/assets/mainicon.ico"));
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
@@ -96,10 +96,10 @@ void TForm1::FormCreate() {
 // spaces as they are. When no mail program could be started the user is told so, in the error
 // box; the answer may come after this handler has returned.
 void TForm1::Label9Click() {
-    const QByteArray file = ui::Shell::toAnsi(QStringLiteral("mailto:") + kAuthorAddress +
+    const QByteArray file = gui::Shell::toAnsi(QStringLiteral("mailto:") + kAuthorAddress +
                                               QStringLiteral("?Subject=") + kMailSubject);
-    ui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, ui::Shell::kHide, [] {
-        ui::Application::showError(QStringLiteral("Не удалось открыть почтовую программу."));
+    gui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, gui::Shell::kHide, [] {
+        gui::Application::showError(QStringLiteral("Не удалось открыть почтовую программу."));
     });
 }
 

@@ -21,7 +21,7 @@ class TForm1 : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // Event handlers; Qt calls each through ui::Application::guard.
+    // Event handlers; Qt calls each through gui::Application::guard.
     void Button1Click();
     void FormCreate();
     void Label9Click();

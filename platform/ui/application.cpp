@@ -10,7 +10,7 @@
 
 #include "error_message.h"
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -77,4 +77,4 @@ void Application::showDefaultBox(const QString& caption, const QString& text) {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-namespace ui {
+namespace gui {
 
 class Application {
   public:
@@ -54,4 +54,4 @@ class Application {
     static void showDefaultBox(const QString& caption, const QString& text);
 };
 
-}  // namespace ui
+}  // namespace gui

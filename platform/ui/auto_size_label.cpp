@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -38,4 +38,4 @@ void AutoSizeLabel::fitToText() {
     if (deferrals == 0) resize(sizeHint());
 }
 
-}  // namespace ui
+}  // namespace gui

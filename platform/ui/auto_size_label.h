@@ -4,7 +4,7 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace gui {
 
 class AutoSizeLabel : public QLabel {
     Q_OBJECT
@@ -39,4 +39,4 @@ class AutoSizeLabel : public QLabel {
     void fitToText();
 };
 
-}  // namespace ui
+}  // namespace gui

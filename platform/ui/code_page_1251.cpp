@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string toCp1251(std::u16string_view text) {
     return bytes;
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui {
+namespace gui {
 
 // Every byte has a character: 0x00..0x7F are ASCII, 0xC0..0xFF are А..я (U+0410..U+044F) in
 // order, and 0x80..0xBF are Ђ, Ѓ, ‚ ... ї from the code page's table; 0x98, which the code page
@@ -21,4 +21,4 @@ std::u16string fromCp1251(std::string_view text);
 // character.
 std::string toCp1251(std::u16string_view text);
 
-}  // namespace ui
+}  // namespace gui

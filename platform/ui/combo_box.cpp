@@ -10,7 +10,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool ComboBox::stepInOpenList(int step) {
     return true;
 }
 
-}  // namespace ui
+}  // namespace gui

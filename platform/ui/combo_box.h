@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QString>
 
-namespace ui {
+namespace gui {
 
 class ComboBox : public QComboBox {
     Q_OBJECT
@@ -32,4 +32,4 @@ class ComboBox : public QComboBox {
     QString lastText_;
 };
 
-}  // namespace ui
+}  // namespace gui

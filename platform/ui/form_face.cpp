@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QWidget>
 
-namespace ui {
+namespace gui {
 
 void useFormFace(QWidget* form) {
     const QStringList families = formFaceFamilies();
@@ -26,4 +26,4 @@ void useFormFace(QWidget* form) {
     form->setFont(face);
 }
 
-}  // namespace ui
+}  // namespace gui

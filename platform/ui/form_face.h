@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui {
 
 // The faces to use, best first; the last resort is any sans-serif face the system has.
 QStringList formFaceFamilies();
@@ -17,4 +17,4 @@ QStringList formFaceFamilies();
 // shows. Forms call it before they create their controls.
 void useFormFace(QWidget* form);
 
-}  // namespace ui
+}  // namespace gui

@@ -2,8 +2,8 @@
 // texts of the forms the widths they are laid out for.
 #include "form_face.h"
 
-namespace ui {
+namespace gui {
 
 QStringList formFaceFamilies() { return {QStringLiteral("Liberation Sans")}; }
 
-}  // namespace ui
+}  // namespace gui

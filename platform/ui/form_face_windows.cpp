@@ -7,7 +7,7 @@
 
 #include <QFontDatabase>
 
-namespace ui {
+namespace gui {
 
 QStringList formFaceFamilies() {
     const QString classic = QStringLiteral("MS Sans Serif");
@@ -20,4 +20,4 @@ QStringList formFaceFamilies() {
     return families;
 }
 
-}  // namespace ui
+}  // namespace gui

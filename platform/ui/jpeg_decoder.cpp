@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-namespace ui {
+namespace gui {
 
 JpegError::JpegError(int code)
     : rt::Exception("JPEG error #" + std::to_string(code)), code_(code) {}
@@ -141,4 +141,4 @@ QImage decodeJpeg(const QByteArray& data, JpegColours colours) {
     return image;
 }
 
-}  // namespace ui
+}  // namespace gui

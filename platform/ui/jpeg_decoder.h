@@ -11,7 +11,7 @@
 
 #include "errors.h"
 
-namespace ui {
+namespace gui {
 
 // 16 megapixels (4096 x 4096, 48 MB in 24-bit colour): far above any picture of ours (334 x 264),
 // far below what a forged header can claim (65500 x 65500, about 12 GB).
@@ -30,4 +30,4 @@ enum class JpegColours { TrueColour, Palette236 };
 
 QImage decodeJpeg(const QByteArray& data, JpegColours colours = JpegColours::TrueColour);
 
-}  // namespace ui
+}  // namespace gui

@@ -9,7 +9,7 @@
 #include "application.h"
 #include "jpeg_decoder.h"
 
-namespace ui {
+namespace gui {
 
 JpegImage::JpegImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -70,4 +70,4 @@ void JpegImage::decode(int scale) {
     }
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace ui {
+namespace gui {
 
 class JpegImage : public QWidget {
     Q_OBJECT
@@ -44,4 +44,4 @@ class JpegImage : public QWidget {
     int decodedScale_ = 0;
 };
 
-}  // namespace ui
+}  // namespace gui

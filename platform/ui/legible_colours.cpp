@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -60,4 +60,4 @@ QColor linkBlueOn(const QColor& background) {
     return legibleOn(QColor(0, 0, 255), background, QColor(200, 220, 255));
 }
 
-}  // namespace ui
+}  // namespace gui

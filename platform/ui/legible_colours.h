@@ -9,7 +9,7 @@
 
 class QPalette;
 
-namespace ui {
+namespace gui {
 
 inline constexpr double kLegibleContrast = 4.5;
 
@@ -27,4 +27,4 @@ void makeDisabledTextsLegible(QPalette& palette);
 // The link blue, or a lighter blue where the background is too dark for it.
 QColor linkBlueOn(const QColor& background);
 
-}  // namespace ui
+}  // namespace gui

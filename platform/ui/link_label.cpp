@@ -6,7 +6,7 @@
 
 #include "legible_colours.h"
 
-namespace ui {
+namespace gui {
 
 LinkLabel::LinkLabel(QWidget* parent) : AutoSizeLabel(parent) { useLinkBlue(); }
 
@@ -48,4 +48,4 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     AutoSizeLabel::mouseReleaseEvent(event);
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -5,7 +5,7 @@
 
 #include "auto_size_label.h"
 
-namespace ui {
+namespace gui {
 
 class LinkLabel : public AutoSizeLabel {
     Q_OBJECT
@@ -27,4 +27,4 @@ class LinkLabel : public AutoSizeLabel {
     bool pressed_ = false;
 };
 
-}  // namespace ui
+}  // namespace gui

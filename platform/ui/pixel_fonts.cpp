@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <QWidget>
 
-namespace ui {
+namespace gui {
 
 void applyPixelFont(QWidget* widget) {
     const QVariant size = widget->property(kFontPixelSizeProperty);
@@ -19,4 +19,4 @@ void applyPixelFonts(QWidget* root) {
     for (QWidget* child : root->findChildren<QWidget*>()) applyPixelFont(child);
 }
 
-}  // namespace ui
+}  // namespace gui

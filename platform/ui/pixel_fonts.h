@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui {
 
 inline constexpr const char* kFontPixelSizeProperty = "fontPixelSize";
 
@@ -14,4 +14,4 @@ void applyPixelFonts(QWidget* root);
 // The height of `widget` alone, if it has the property; its children follow by inheritance.
 void applyPixelFont(QWidget* widget);
 
-}  // namespace ui
+}  // namespace gui

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -47,4 +47,4 @@ void RegionalSettings::watch() {
 
 void RegionalSettings::pin(std::optional<char32_t> separator) { state().pinned = separator; }
 
-}  // namespace ui
+}  // namespace gui

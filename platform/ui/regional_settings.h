@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace ui {
+namespace gui {
 
 class RegionalSettings {
   public:
@@ -42,4 +42,4 @@ class RegionalSettings {
     static void startWatching();
 };
 
-}  // namespace ui
+}  // namespace gui

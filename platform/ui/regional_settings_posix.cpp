@@ -10,7 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -51,4 +51,4 @@ void RegionalSettings::startWatching() {
     QCoreApplication::instance()->installEventFilter(watcher);
 }
 
-}  // namespace ui
+}  // namespace gui

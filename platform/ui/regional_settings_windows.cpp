@@ -10,7 +10,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -56,4 +56,4 @@ void RegionalSettings::startWatching() {
     QCoreApplication::instance()->installNativeEventFilter(watcher);
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -266,4 +266,4 @@ void ScreenFit::unwrap() {
     delete scroll_;  // with the emptied content widget
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -31,7 +31,7 @@ class QScreen;
 class QScrollArea;
 class QWidget;
 
-namespace ui {
+namespace gui {
 
 class ScreenFit : public QObject {
     Q_OBJECT
@@ -74,4 +74,4 @@ class ScreenFit : public QObject {
     QList<QPointer<QWidget>> wheelFocusControls_;  // their wheel focus is off while scrolling
 };
 
-}  // namespace ui
+}  // namespace gui

@@ -4,7 +4,7 @@
 
 #include "code_page_1251.h"
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -40,4 +40,4 @@ void Shell::execute(QWidget* owner, const char* operation, const char* file, con
     }
 }
 
-}  // namespace ui
+}  // namespace gui

@@ -14,7 +14,7 @@
 
 class QWidget;
 
-namespace ui {
+namespace gui {
 
 class Shell {
   public:
@@ -56,4 +56,4 @@ class Shell {
                                  const Failed& failed);
 };
 
-}  // namespace ui
+}  // namespace gui

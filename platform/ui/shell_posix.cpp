@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QWidget>
 
-namespace ui {
+namespace gui {
 
 // The desktop has no shell call of this form: "open" of a file or URL goes to the desktop's
 // opener, xdg-open, which starts the registered program; its window is the program's own
@@ -55,4 +55,4 @@ void Shell::executeOnDesktop(QWidget* /*owner*/, const char* operation, const ch
     opener->start();
 }
 
-}  // namespace ui
+}  // namespace gui

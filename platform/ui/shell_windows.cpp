@@ -11,7 +11,7 @@
 
 #include "code_page_1251.h"
 
-namespace ui {
+namespace gui {
 
 namespace {
 
@@ -45,4 +45,4 @@ void Shell::executeOnDesktop(QWidget* owner, const char* operation, const char* 
     if (reinterpret_cast<INT_PTR>(result) <= 32 && failed) failed();
 }
 
-}  // namespace ui
+}  // namespace gui

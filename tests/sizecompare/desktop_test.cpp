@@ -20,8 +20,8 @@ namespace {
 class ComparisonOnADesktop : public testing::Test {
   protected:
     void SetUp() override {
-        ui::RegionalSettings::pin(U'.');
-        ui::Application::setErrorBox([](const QString&, const QString& text) {
+        gui::RegionalSettings::pin(U'.');
+        gui::Application::setErrorBox([](const QString&, const QString& text) {
             ADD_FAILURE() << text.toStdString();
         });
         form = sizecompare::createForm1();
@@ -30,8 +30,8 @@ class ComparisonOnADesktop : public testing::Test {
     }
     void TearDown() override {
         form.reset();
-        ui::Application::setErrorBox({});
-        ui::RegionalSettings::pin(std::nullopt);
+        gui::Application::setErrorBox({});
+        gui::RegionalSettings::pin(std::nullopt);
     }
 
     std::unique_ptr<TForm1> form;
@@ -41,13 +41,13 @@ class ComparisonOnADesktop : public testing::Test {
 TEST_F(ComparisonOnADesktop, WhereTheFormFitsTheWindowIsTheForm) {
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(327, 22));
     EXPECT_EQ(form->size(), QSize(641, 777));
-    EXPECT_EQ(ui::ScreenFit::scrollArea(&*form), nullptr);
+    EXPECT_EQ(gui::ScreenFit::scrollArea(&*form), nullptr);
 }
 
 // A laptop's screen: the whole window inside the area, caption included, and the conclusion of a
 // new size within reach of the wheel.
 TEST_F(ComparisonOnADesktop, WhereItDoesNotTheFramedWindowScrollsInsideTheArea) {
-    ASSERT_NE(ui::ScreenFit::scrollArea(&*form), nullptr);
+    ASSERT_NE(gui::ScreenFit::scrollArea(&*form), nullptr);
     auto* width = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     width->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);

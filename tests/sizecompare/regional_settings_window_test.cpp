@@ -19,9 +19,9 @@ namespace {
 TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     const UserDecimalSymbol restore;
     ASSERT_TRUE(UserDecimalSymbol::set(","));
-    ui::RegionalSettings::watch();  // as the program's start does
+    gui::RegionalSettings::watch();  // as the program's start does
     QStringList boxes;
-    ui::Application::setErrorBox([&boxes](const QString&, const QString& text) { boxes.append(text); });
+    gui::Application::setErrorBox([&boxes](const QString&, const QString& text) { boxes.append(text); });
 
     TForm1 form;
     form.show();
@@ -45,7 +45,7 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     EXPECT_EQ(form.findChild<QLabel*>("Label10")->text(), "346.45");
     paste("12,5");
     EXPECT_EQ(boxes, QStringList{"'12,5' is not a valid floating point value."});
-    ui::Application::setErrorBox({});
+    gui::Application::setErrorBox({});
 }
 
 }  // namespace

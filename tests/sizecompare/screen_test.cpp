@@ -30,8 +30,8 @@ bool roomOn(const QScreen* screen) { return screen->name().contains(QStringLiter
 class ComparisonOnThisScreen : public testing::Test {
   protected:
     void SetUp() override {
-        ui::RegionalSettings::pin(U'.');
-        ui::Application::setErrorBox(
+        gui::RegionalSettings::pin(U'.');
+        gui::Application::setErrorBox(
             [this](const QString&, const QString& text) { boxes.append(text); });
         form = sizecompare::createForm1();
         form->show();
@@ -41,8 +41,8 @@ class ComparisonOnThisScreen : public testing::Test {
     }
     void TearDown() override {
         form.reset();
-        ui::Application::setErrorBox({});
-        ui::RegionalSettings::pin(std::nullopt);
+        gui::Application::setErrorBox({});
+        gui::RegionalSettings::pin(std::nullopt);
     }
 
     template <class Widget = QWidget>
@@ -83,7 +83,7 @@ TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
 TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
     auto* ratio = find<QComboBox>("ComboBox2");
     find("ComboBox1")->setFocus(Qt::OtherFocusReason);
-    const QScrollArea* scroll = ui::ScreenFit::scrollArea(&*form);
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(&*form);
     ASSERT_TRUE(screens::wholeInView(&*form, ratio));
     const QPoint overRatio = screens::rectIn(&*form, ratio).center();
     screens::turnWheelDownAt(&*form, overRatio);
@@ -123,7 +123,7 @@ TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
         const QRect area = screen->availableGeometry();
         const QRect frame = form->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
-        EXPECT_EQ(ui::ScreenFit::scrollArea(&*form) == nullptr,
+        EXPECT_EQ(gui::ScreenFit::scrollArea(&*form) == nullptr,
                   roomOn(screen));
         if (roomOn(screen)) {
             EXPECT_EQ(form->size(), kFormSize);

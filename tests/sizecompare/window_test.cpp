@@ -85,8 +85,8 @@ Report withComma(Report report) {
 class Form {
   public:
     explicit Form(char32_t separator = U'.') {
-        ui::RegionalSettings::pin(separator);
-        ui::Application::setErrorBox(
+        gui::RegionalSettings::pin(separator);
+        gui::Application::setErrorBox(
             [this](const QString&, const QString& text) { boxes.append(text); });
         QObject::connect(&form, &TForm1::textsRead,
                          [this](const QStringList& texts) { runs.push_back(texts); });
@@ -96,8 +96,8 @@ class Form {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     ~Form() {
-        ui::Application::setErrorBox({});
-        ui::RegionalSettings::pin(std::nullopt);
+        gui::Application::setErrorBox({});
+        gui::RegionalSettings::pin(std::nullopt);
     }
 
     template <class Widget>
@@ -315,7 +315,7 @@ TEST(Form1, NumbersFollowTheRegionalDecimalSeparatorAsItChanges) {
     EXPECT_EQ(f.find<QLabel>("Label10")->text(), "346,45");
     EXPECT_TRUE(f.boxes.isEmpty());
 
-    ui::RegionalSettings::pin(U'.');  // the user changes the setting while the window is open
+    gui::RegionalSettings::pin(U'.');  // the user changes the setting while the window is open
     f.paste(1, "185");
     EXPECT_EQ(f.report(), startSizesReport());
     f.paste(1, "12,5");
@@ -620,7 +620,7 @@ TEST(Form1, EveryCaptionAndListEntryIsWhole) {
 TEST(Form1, EveryControlDrawsInTheFormsFace) {
     Form f;
     const QString face = f.form.fontInfo().family();
-    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
+    EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
     const auto* report = f.find<QGroupBox>("GroupBox1");
     EXPECT_EQ(report->fontInfo().family(), face);
     EXPECT_EQ(report->fontInfo().pixelSize(), 21);
@@ -636,12 +636,12 @@ TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
     TForm1 hidden;
-    EXPECT_TRUE(hidden.findChild<ui::JpegImage*>("Image1")->picture().isNull());
+    EXPECT_TRUE(hidden.findChild<gui::JpegImage*>("Image1")->picture().isNull());
 
     Form f;
     f.form.grab();
-    const auto* tyre = f.find<ui::JpegImage>("Image1");
-    const auto* banner = f.find<ui::JpegImage>("Image2");
+    const auto* tyre = f.find<gui::JpegImage>("Image1");
+    const auto* banner = f.find<gui::JpegImage>("Image2");
     EXPECT_EQ(tyre->picture().size(), QSize(334, 264));
     EXPECT_EQ(banner->picture().size(), QSize(276, 35));
     EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
@@ -655,12 +655,12 @@ TEST(Form1, EachPictureHasATwinOfTwiceItsSize) {
     Form f;
     for (const char* name : {"Image1", "Image2"}) {
         SCOPED_TRACE(name);
-        const QString source = f.find<ui::JpegImage>(name)->source();
+        const QString source = f.find<gui::JpegImage>(name)->source();
         QSize sizes[2];
         for (int scale : {1, 2}) {
-            QFile file(scale == 1 ? source : ui::JpegImage::doubleDensitySource(source));
+            QFile file(scale == 1 ? source : gui::JpegImage::doubleDensitySource(source));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-            sizes[scale - 1] = ui::decodeJpeg(file.readAll()).size();
+            sizes[scale - 1] = gui::decodeJpeg(file.readAll()).size();
         }
         EXPECT_EQ(sizes[1], sizes[0] * 2);
     }

@@ -88,7 +88,7 @@ inline double drawnContrast(QWidget* window, const QRect& area) {
     }
     double contrast = 1.0;
     for (const auto& [colour, count] : counts) {
-        contrast = std::max(contrast, ui::contrastRatio(QColor(colour), QColor(background)));
+        contrast = std::max(contrast, gui::contrastRatio(QColor(colour), QColor(background)));
     }
     return contrast;
 }
@@ -103,7 +103,7 @@ inline QRect rectInWindow(const QWidget* window, const QWidget* widget, QRect in
 // reads on its background.
 inline testing::AssertionResult reads(QWidget* window, const QWidget* widget, QRect inner = {}) {
     const double contrast = drawnContrast(window, rectInWindow(window, widget, inner));
-    if (contrast >= ui::kLegibleContrast) return testing::AssertionSuccess();
+    if (contrast >= gui::kLegibleContrast) return testing::AssertionSuccess();
     return testing::AssertionFailure() << widget->objectName().toStdString() << ": contrast "
                                        << contrast << " : 1";
 }

@@ -31,7 +31,7 @@ inline QRect rectIn(const QWidget* window, const QWidget* widget) {
 
 // The part of the window that shows its controls: the whole window, or the scroll area's view.
 inline QRect shownPart(const QWidget* window) {
-    const QScrollArea* scroll = ui::ScreenFit::scrollArea(window);
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(window);
     return scroll != nullptr ? rectIn(window, scroll->viewport()) : window->rect();
 }
 
@@ -79,7 +79,7 @@ inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint fo
     const QRect frame = window->frameGeometry();
     EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " "
                                       << frame.width() << "x" << frame.height();
-    const QScrollArea* scroll = ui::ScreenFit::scrollArea(window);
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(window);
     if (room) {
         EXPECT_EQ(window->size(), formSize);
         EXPECT_EQ(window->pos(), formPlace);

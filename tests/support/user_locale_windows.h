@@ -22,7 +22,7 @@ class UserDecimalSymbol {
     ~UserDecimalSymbol() {
         set(saved_.c_str());
         announce();
-        ui::RegionalSettings::pin(std::nullopt);
+        gui::RegionalSettings::pin(std::nullopt);
     }
     UserDecimalSymbol(const UserDecimalSymbol&) = delete;
     UserDecimalSymbol& operator=(const UserDecimalSymbol&) = delete;

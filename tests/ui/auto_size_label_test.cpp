@@ -8,7 +8,7 @@ namespace {
 
 TEST(AutoSizeLabel, FitsItsTextAndKeepsItsTopLeftCorner) {
     QWidget parent;
-    ui::AutoSizeLabel label(&parent);
+    gui::AutoSizeLabel label(&parent);
     label.setGeometry(336, 76, 10, 24);
     QFont font = label.font();
     font.setPixelSize(21);
@@ -27,7 +27,7 @@ TEST(AutoSizeLabel, FitsItsTextAndKeepsItsTopLeftCorner) {
 
 TEST(AutoSizeLabel, RefitsWhenItsFontChanges) {
     QWidget parent;
-    ui::AutoSizeLabel label(&parent);
+    gui::AutoSizeLabel label(&parent);
     label.move(24, 208);
     label.setText(QStringLiteral("НЕТ ДАННЫХ"));
     const QSize small = label.size();
@@ -42,12 +42,12 @@ TEST(AutoSizeLabel, RefitsWhenItsFontChanges) {
 TEST(AutoSizeLabel, FitsOnceWhenTheLastDeferralEnds) {
     QWidget root;
     QWidget group(&root);
-    ui::AutoSizeLabel label(&group);  // a grandchild, as labels in a group box are
+    gui::AutoSizeLabel label(&group);  // a grandchild, as labels in a group box are
     label.setGeometry(10, 20, 5, 5);
     {
-        const ui::AutoSizeLabel::Deferral outer(&root);
+        const gui::AutoSizeLabel::Deferral outer(&root);
         {
-            const ui::AutoSizeLabel::Deferral inner(&root);
+            const gui::AutoSizeLabel::Deferral inner(&root);
             label.setText(QStringLiteral("Внешний диаметр (D), мм"));
             QFont font = label.font();
             font.setPixelSize(21);

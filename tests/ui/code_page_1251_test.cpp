@@ -20,9 +20,9 @@ class CodePage1251 : public testing::TestWithParam<CharRow> {};
 
 TEST_P(CodePage1251, MapsTheCharacterBothWays) {
     const CharRow& row = GetParam();
-    EXPECT_EQ(ui::toCp1251(std::u16string(1, row.unicode)),
+    EXPECT_EQ(gui::toCp1251(std::u16string(1, row.unicode)),
               std::string(1, static_cast<char>(row.byte)));
-    EXPECT_EQ(ui::fromCp1251(std::string(1, static_cast<char>(row.byte))),
+    EXPECT_EQ(gui::fromCp1251(std::string(1, static_cast<char>(row.byte))),
               std::u16string(1, row.unicode));
 }
 
@@ -61,13 +61,13 @@ TEST(CodePage1251Strings, DecodesTheShellsTextsToUnicode) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ui::fromCp1251(c.bytes), c.text);
-        EXPECT_EQ(ui::toCp1251(c.text), c.bytes);
+        EXPECT_EQ(gui::fromCp1251(c.bytes), c.text);
+        EXPECT_EQ(gui::toCp1251(c.text), c.bytes);
     }
 }
 
 TEST(CodePage1251Strings, UnitsOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(ui::toCp1251(u"ä中😀я"), "????\xFF");  // the emoji is two units, each unmapped
+    EXPECT_EQ(gui::toCp1251(u"ä中😀я"), "????\xFF");  // the emoji is two units, each unmapped
 }
 
 }  // namespace

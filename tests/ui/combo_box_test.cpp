@@ -19,14 +19,14 @@ namespace {
 // texts it reported, in order.
 struct Window {
     QWidget top;
-    ui::ComboBox* box = new ui::ComboBox(&top);
+    gui::ComboBox* box = new gui::ComboBox(&top);
     QStringList reported;
 
     Window() {
         box->addItems({"115", "125", "135", "145", " "});
         box->setCurrentIndex(1);
         box->setGeometry(10, 10, 65, 32);
-        QObject::connect(box, &ui::ComboBox::changed, &top,
+        QObject::connect(box, &gui::ComboBox::changed, &top,
                          [this] { reported.append(box->currentText()); });
         top.resize(200, 300);
         top.show();

@@ -35,7 +35,7 @@ TEST(JpegImageAt200Percent, DrawsTheTwinWhereThePictureGoes) {
         // The twin is green where the picture is red, so the two cannot be mistaken.
         const QString source = writePictureAndTwin(dir.path(), c.twin);
         ASSERT_FALSE(source.isEmpty());
-        ui::JpegImage image;
+        gui::JpegImage image;
         image.setSource(source);
         image.resize(50, 35);
         ASSERT_EQ(image.devicePixelRatioF(), 2.0);

@@ -38,13 +38,13 @@ QByteArray withClaimedSize(const QByteArray& jpeg, int width, int height) {
 std::string jpegMessage(int code) { return "JPEG error #" + std::to_string(code); }
 
 TEST(JpegDecoder, DecodesAtFullScaleInto24BitColour) {
-    const QImage image = ui::decodeJpeg(makeJpeg(37, 21));
+    const QImage image = gui::decodeJpeg(makeJpeg(37, 21));
     EXPECT_EQ(image.size(), QSize(37, 21));
     EXPECT_EQ(image.format(), QImage::Format_RGB888);
 }
 
 TEST(JpegDecoder, ReducesToAtMost236ColoursForPaletteDisplays) {
-    const QImage image = ui::decodeJpeg(makeJpeg(64, 48), ui::JpegColours::Palette236);
+    const QImage image = gui::decodeJpeg(makeJpeg(64, 48), gui::JpegColours::Palette236);
     EXPECT_EQ(image.size(), QSize(64, 48));
     EXPECT_EQ(image.format(), QImage::Format_Indexed8);
     EXPECT_GE(image.colorCount(), 2);
@@ -80,9 +80,9 @@ TEST(JpegDecoder, ALibjpegFailureBecomesJpegErrorWithTheMessageCode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         try {
-            ui::decodeJpeg(c.data);
+            gui::decodeJpeg(c.data);
             ADD_FAILURE() << "decoded";
-        } catch (const ui::JpegError& error) {
+        } catch (const gui::JpegError& error) {
             EXPECT_EQ(error.code(), c.code);
             EXPECT_EQ(std::string(error.what()), jpegMessage(c.code));
         }
@@ -92,10 +92,10 @@ TEST(JpegDecoder, ALibjpegFailureBecomesJpegErrorWithTheMessageCode) {
 struct ErrorBoxRecorder {
     QStringList texts;
     ErrorBoxRecorder() {
-        ui::Application::setErrorBox(
+        gui::Application::setErrorBox(
             [this](const QString&, const QString& text) { texts.append(text); });
     }
-    ~ErrorBoxRecorder() { ui::Application::setErrorBox({}); }
+    ~ErrorBoxRecorder() { gui::Application::setErrorBox({}); }
 };
 
 TEST(JpegImage, DecodesOnFirstPaintAndDrawsUnscaled) {
@@ -103,7 +103,7 @@ TEST(JpegImage, DecodesOnFirstPaintAndDrawsUnscaled) {
     ASSERT_TRUE(file.open());
     file.write(makeJpeg(40, 30));
     file.flush();
-    ui::JpegImage image;
+    gui::JpegImage image;
     image.setSource(file.fileName());
     image.resize(50, 35);
     EXPECT_TRUE(image.picture().isNull());
@@ -119,7 +119,7 @@ TEST(JpegImage, AtScale1TheTwinIsLeftAlone) {
     ASSERT_TRUE(dir.isValid());
     const QString picture = writePictureAndTwin(dir.path(), true);
     ASSERT_FALSE(picture.isEmpty());
-    ui::JpegImage image;
+    gui::JpegImage image;
     image.setSource(picture);
     image.resize(50, 35);
     ASSERT_EQ(image.devicePixelRatioF(), 1.0);
@@ -140,7 +140,7 @@ TEST(JpegImage, TheTwinIsNamedBesideThePicture) {
         {"/tmp/v1.2/banner", "/tmp/v1.2/banner@2x"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ui::JpegImage::doubleDensitySource(QString::fromLatin1(c.source)),
+        EXPECT_EQ(gui::JpegImage::doubleDensitySource(QString::fromLatin1(c.source)),
                   QString::fromLatin1(c.twin));
     }
 }
@@ -151,7 +151,7 @@ TEST(JpegImage, ACorruptPictureIsReportedOnceAfterThePaint) {
     ASSERT_TRUE(file.open());
     file.write("not a jpeg at all");
     file.flush();
-    ui::JpegImage image;
+    gui::JpegImage image;
     image.setSource(file.fileName());
     image.resize(20, 20);
     image.grab();

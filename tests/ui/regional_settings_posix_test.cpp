@@ -24,8 +24,8 @@ class LocaleEnvironment : public ::testing::Test {
         } else {
             unsetenv("LC_ALL");
         }
-        ui::RegionalSettings::pin(std::nullopt);
-        ui::RegionalSettings::reload();
+        gui::RegionalSettings::pin(std::nullopt);
+        gui::RegionalSettings::reload();
     }
 
   private:
@@ -42,7 +42,7 @@ TEST_F(LocaleEnvironment, ReadsThePointOfTheNumericLocaleAndFallsBackToAFullStop
                           Case{"locale not installed", "xx_NOWHERE.UTF-8"}}) {
         SCOPED_TRACE(c.name);
         setenv("LC_ALL", c.locale, 1);
-        EXPECT_EQ(ui::RegionalSettings::readSystemDecimalSeparator(), U'.');
+        EXPECT_EQ(gui::RegionalSettings::readSystemDecimalSeparator(), U'.');
     }
 }
 
@@ -64,22 +64,22 @@ TEST(RegionalSettings, TakesTheLocalesDecimalPointWhenItIsOneCharacter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ui::RegionalSettings::separatorFromLocaleText(c.radix, c.codeset), c.expected);
+        EXPECT_EQ(gui::RegionalSettings::separatorFromLocaleText(c.radix, c.codeset), c.expected);
     }
 }
 
 TEST_F(LocaleEnvironment, APinnedSeparatorWinsUntilReleased) {
     setenv("LC_ALL", "C", 1);
-    ui::RegionalSettings::reload();
-    ui::RegionalSettings::pin(U',');
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U',');
+    gui::RegionalSettings::reload();
+    gui::RegionalSettings::pin(U',');
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
     // A locale change re-reads the system but leaves the pin in force.
-    ui::RegionalSettings::watch();
+    gui::RegionalSettings::watch();
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U',');
-    ui::RegionalSettings::pin(std::nullopt);
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U'.');
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
+    gui::RegionalSettings::pin(std::nullopt);
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U'.');
 }
 
 }  // namespace

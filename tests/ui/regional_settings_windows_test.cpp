@@ -21,28 +21,28 @@ TEST(RegionalSettings, TakesTheUsersDecimalSymbolWhenItIsOneCharacter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(UserDecimalSymbol::set(c.symbol));
-        EXPECT_EQ(ui::RegionalSettings::readSystemDecimalSeparator(), c.expected);
+        EXPECT_EQ(gui::RegionalSettings::readSystemDecimalSeparator(), c.expected);
     }
 }
 
 TEST(RegionalSettings, AChangeAppliesOnceWindowsAnnouncesIt) {
     const UserDecimalSymbol restore;
     ASSERT_TRUE(UserDecimalSymbol::set(","));
-    ui::RegionalSettings::watch();  // the program's start reads the symbol
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U',');
+    gui::RegionalSettings::watch();  // the program's start reads the symbol
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
 
     ASSERT_TRUE(UserDecimalSymbol::set(";"));
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U',');  // nothing announced yet
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');  // nothing announced yet
     UserDecimalSymbol::announce();
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U';');
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U';');
 
     // A pin still wins over what the system announces.
-    ui::RegionalSettings::pin(U'.');
+    gui::RegionalSettings::pin(U'.');
     ASSERT_TRUE(UserDecimalSymbol::set(","));
     UserDecimalSymbol::announce();
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U'.');
-    ui::RegionalSettings::pin(std::nullopt);
-    EXPECT_EQ(ui::RegionalSettings::decimalSeparator(), U',');
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U'.');
+    gui::RegionalSettings::pin(std::nullopt);
+    EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ TEST(ScreenFitByTheWindowManager, MaximisesWhereTheFormDoesNotFitAndKeepsTheForm
     last->move(20, 740);
     const QSize form(641, 777);
     window.setFixedSize(form);
-    ui::ScreenFit::install(&window, ui::ScreenFit::Sizing::ByWindowManager);
+    gui::ScreenFit::install(&window, gui::ScreenFit::Sizing::ByWindowManager);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    const QScrollArea* scroll = ui::ScreenFit::scrollArea(&window);
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(&window);
     // The desk screen has room for the form; the laptop's has not.
     if (window.screen()->name().contains(QStringLiteral("desk"))) {
         EXPECT_EQ(scroll, nullptr);

@@ -53,10 +53,10 @@ TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRo
     last->move(20, 740);
     window.setFixedSize(form);
     window.move(327, 22);
-    ui::ScreenFit::install(&window, ui::ScreenFit::Sizing::ByProgram);
+    gui::ScreenFit::install(&window, gui::ScreenFit::Sizing::ByProgram);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    ASSERT_EQ(ui::ScreenFit::scrollArea(&window), nullptr);
+    ASSERT_EQ(gui::ScreenFit::scrollArea(&window), nullptr);
 
     struct Screen {
         const char* what;
@@ -76,7 +76,7 @@ TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRo
         const auto fitted = [&] {
             return window.screen()->availableGeometry() == expected &&
                    expected.contains(window.frameGeometry()) &&
-                   (ui::ScreenFit::scrollArea(&window) == nullptr) == s.room;
+                   (gui::ScreenFit::scrollArea(&window) == nullptr) == s.room;
         };
         EXPECT_TRUE(QTest::qWaitFor(fitted, 5000))
             << "window " << window.width() << "x" << window.height() << " at " << window.x()
@@ -87,7 +87,7 @@ TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRo
         } else {
             // As tall as the area allows, the form whole in the view.
             EXPECT_EQ(window.frameGeometry().height(), expected.height());
-            EXPECT_EQ(ui::ScreenFit::scrollArea(&window)->widget()->size(), form);
+            EXPECT_EQ(gui::ScreenFit::scrollArea(&window)->widget()->size(), form);
         }
     }
     using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);

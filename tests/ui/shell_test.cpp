@@ -9,7 +9,7 @@
 
 namespace {
 
-using ui::Shell;
+using gui::Shell;
 
 TEST(CodePage1251Text, EveryByteSurvivesTheRoundTrip) {
     QByteArray all;

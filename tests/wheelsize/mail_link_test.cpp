@@ -71,7 +71,7 @@ std::wstring quoted(const QString& path) {
 
 TEST(MailLink, ReachesTheMailProgramAsWritten) {
     QStringList errors;
-    ui::Application::setErrorBox(
+    gui::Application::setErrorBox(
         [&errors](const QString&, const QString& text) { errors.append(text); });
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -99,7 +99,7 @@ TEST(MailLink, ReachesTheMailProgramAsWritten) {
     EXPECT_EQ(QString::fromUtf8(url),
               QStringLiteral("mailto:author@example.org?Subject=Про шинный калькулятор"));
     EXPECT_TRUE(errors.isEmpty());
-    ui::Application::setErrorBox({});
+    gui::Application::setErrorBox({});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 const QSize kFormSize(353, 153);
 
 TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
-    ui::Application::setErrorBox([](const QString&, const QString&) { ADD_FAILURE(); });
+    gui::Application::setErrorBox([](const QString&, const QString&) { ADD_FAILURE(); });
     const std::unique_ptr<QWidget> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -33,7 +33,7 @@ TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNo
     screens::expectTabBringsEachControlIntoView(form.get(), 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->findChild<QLineEdit*>("Edit4")->text(), QStringLiteral(" 22.6"));
-    ui::Application::setErrorBox({});
+    gui::Application::setErrorBox({});
 }
 
 }  // namespace

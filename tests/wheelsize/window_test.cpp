@@ -64,12 +64,12 @@ using Results = std::array<QString, 3>;  // Edit4, Edit6, Edit7
 class WheelsizeWindow : public testing::Test {
   protected:
     void SetUp() override {
-        ui::Application::setErrorBox([this](const QString& caption, const QString& text) {
+        gui::Application::setErrorBox([this](const QString& caption, const QString& text) {
             errors.push_back({caption, text});
         });
-        ui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
+        gui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
                                      const char* parameters, const char* directory, int show,
-                                     const ui::Shell::Failed& failed) {
+                                     const gui::Shell::Failed& failed) {
             shellCalls.push_back({owner, argument(operation), argument(file), argument(parameters),
                                   argument(directory), show});
             if (shellFails) failed();
@@ -81,8 +81,8 @@ class WheelsizeWindow : public testing::Test {
 
     void TearDown() override {
         form.reset();
-        ui::Application::setErrorBox({});
-        ui::Shell::setExecute({});
+        gui::Application::setErrorBox({});
+        gui::Shell::setExecute({});
     }
 
     template <class T = QWidget>
@@ -139,7 +139,7 @@ TEST_F(WheelsizeWindow, StartsWithTheSampleMarkingAndNoResults) {
 
     EXPECT_EQ(form->objectName(), "Form1");
     EXPECT_EQ(form->windowTitle(), "Расчет размеров колеса по маркировке");
-    EXPECT_EQ(ui::Application::title(), "Шинный калькулятор");
+    EXPECT_EQ(gui::Application::title(), "Шинный калькулятор");
     EXPECT_EQ(form->size(), QSize(353, 153));
     EXPECT_EQ(form->minimumSize(), form->maximumSize());
     const Qt::WindowFlags flags = form->windowFlags();
@@ -295,7 +295,7 @@ TEST_F(WheelsizeWindow, MailLinkTellsWhenTheShellCannotOpenIt) {
 // The link through the desktop's own opener: a stand-in xdg-open on the PATH records what it is
 // given and ends as told; the answer comes from the event loop once it has ended.
 TEST_F(WheelsizeWindow, MailLinkGoesToTheDesktopOpenerAndReportsItsFailure) {
-    ui::Shell::setExecute({});
+    gui::Shell::setExecute({});
     const QByteArray path = qgetenv("PATH");
     struct Row {
         const char* what;
@@ -348,7 +348,7 @@ TEST_F(WheelsizeWindow, MailLinkGoesToTheDesktopOpenerAndReportsItsFailure) {
 // Closing the program while the opener still waits (it may wait for the mail program it started)
 // neither reports a failure nor stops the opener.
 TEST_F(WheelsizeWindow, ClosingTheProgramLeavesAWaitingOpenerBe) {
-    ui::Shell::setExecute({});
+    gui::Shell::setExecute({});
     QTemporaryDir bin;
     ASSERT_TRUE(bin.isValid());
     QFile script(bin.filePath(QStringLiteral("xdg-open")));
@@ -457,7 +457,7 @@ TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
 // Every text is drawn in the form face that this platform has, never in a fallback face.
 TEST_F(WheelsizeWindow, EveryControlDrawsInTheFormFace) {
     const QString face = form->fontInfo().family();
-    EXPECT_TRUE(ui::formFaceFamilies().contains(face)) << face.toStdString();
+    EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
         EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
     }
@@ -473,7 +473,7 @@ class WheelsizeColours : public testing::TestWithParam<const char*> {};
 
 TEST_P(WheelsizeColours, EveryTextReads) {
     const legibility::SchemeInUse scheme(GetParam());
-    ui::Application::setErrorBox([](const QString&, const QString& text) {
+    gui::Application::setErrorBox([](const QString&, const QString& text) {
         ADD_FAILURE() << text.toStdString();
     });
     const std::unique_ptr<QWidget> form = wheelsize::createForm1();
@@ -495,7 +495,7 @@ TEST_P(WheelsizeColours, EveryTextReads) {
         EXPECT_TRUE(
             legibility::reads(form.get(), radio, radio->rect().adjusted(indicator + 2, 0, 0, 0)));
     }
-    ui::Application::setErrorBox({});
+    gui::Application::setErrorBox({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, WheelsizeColours, testing::ValuesIn(legibility::kSchemes),
