@@ -16,6 +16,7 @@ packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine64
   nsis zip unzip  # the Windows release: installer and portable archive
+  shellcheck  # tools/check-scripts.sh
 )
 missing=()
 for p in "${packages[@]}"; do
