@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every target and runs every test, then the same tests
-# under AddressSanitizer and UBSan (the slow census only once, in the optimised build), then the
+# Installs what is missing, checks the shell scripts (tools/check-scripts.sh), builds every target
+# and runs every test, then the same tests under AddressSanitizer and UBSan (the slow census only
+# once, in the optimised build), the number core's tests on other processors under qemu, then the
 # Windows builds (tools/windows.sh) and the Windows release made from them and checked under Wine
 # (tools/windows-package.sh), every fuzz target for a minute and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+tools/check-scripts.sh
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
@@ -13,6 +15,12 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
+# The number core on four other processors, its tests under qemu (docs/building.md).
+for preset in i686-linux-gnu arm-linux-gnueabihf aarch64-linux-gnu s390x-linux-gnu; do
+  cmake --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
 tools/windows.sh
 tools/windows-package.sh
 # Every fuzz target for about a minute, two at a time; a finding fails the run.

@@ -112,7 +112,7 @@ uninstall_entry() {
 check_installed() {
   local dir=$1 unix_dir size=0 file
   unix_dir=$(unix_path "$dir")
-  expect "files in $dir" "$(ls "$unix_dir" 2>&1 | tr '\n' ' ')" \
+  expect "files in $dir" "$(cd "$unix_dir" 2>&1 && printf '%s ' *)" \
     "LICENSE.txt sizecompare.exe uninstall.exe wheelsize.exe "
   for file in sizecompare.exe wheelsize.exe LICENSE.txt; do
     if cmp -s "$files/$file" "$unix_dir/$file"; then ok "$file installed"; else fail "$file: differs from the archive's"; fi

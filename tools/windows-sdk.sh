@@ -176,7 +176,7 @@ apt-get "${apt_options[@]}" update >>"$log" 2>&1 || fail "apt-get update (privat
 ) >>"$log" 2>&1 || fail "apt-get source"
 qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
-[ -n "$qt_src" ] && [ -n "$jpeg_src" ] || fail "unpacking the sources"
+if [ -z "$qt_src" ] || [ -z "$jpeg_src" ]; then fail "unpacking the sources"; fi
 for qt_patch in "${qt_patches[@]}"; do
     patch -d "$qt_src" -p1 <"$qt_patch" >>"$log" 2>&1 || fail "applying $(basename "$qt_patch")"
 done

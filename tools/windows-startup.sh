@@ -32,7 +32,7 @@ wineserver=$WINESERVER
 work=$(mktemp -d)
 program_pid=
 cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
     wine_display_end
     rm -rf "$work"
 }

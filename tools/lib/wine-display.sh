@@ -7,6 +7,7 @@
 #   wine_output PROGRAM…  runs a Windows program, its output with Unix line ends
 #   display_start FOLDER  starts Xvfb on a free display and exports DISPLAY
 #   wine_display_end      ends the prefix's server and programs, then the display
+#   report_failures       names on the error output any command that ends the script (set -e)
 
 wine_use() {
   WINEPREFIX=$(realpath -m "$1")
@@ -66,4 +67,16 @@ wine_display_end() {
   "$WINESERVER" -k 2>/dev/null || true
   timeout 120 "$WINESERVER" -w || true
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
+
+# Under set -e a failing command ends the script without a word, and CTest shows a test that failed
+# with no output: the command, its line and its status are written out instead. Commands in a
+# command substitution are named by the assignment that ran them.
+report_failures() {
+  set -E
+  trap 'report_failure $? "$LINENO" "$BASH_COMMAND"' ERR
+}
+report_failure() {
+  [ "$BASH_SUBSHELL" -eq 0 ] || return 0
+  echo "${BASH_SOURCE[1]}:$2: \"$3\" ended with status $1" >&2
 }
