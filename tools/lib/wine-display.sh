@@ -50,10 +50,12 @@ wine_output() {
 }
 
 # Xvfb picks a free display number and writes it to descriptor 3, so that checks running at the
-# same time never share a display.
+# same time never share a display. -noreset: an X server starts afresh whenever its last client
+# leaves (a window read with xwininfo before Wine has connected) and turns away whoever connects
+# meanwhile.
 xvfb_pid=
 display_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
   [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
