@@ -114,7 +114,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     // Connected only now: the texts the form set up fire nothing.
     const auto run = [this] { gui::Application::guard([this] { Button1Click(); }); };
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
-                              ui_->ComboBox5, ui_->ComboBox6}) {
+                               ui_->ComboBox5, ui_->ComboBox6}) {
         connect(box, &gui::ComboBox::changed, this, run);
     }
     connect(ui_->Button1, &QPushButton::clicked, this, run);
@@ -135,8 +135,8 @@ bool TForm1::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-// The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions must
-// not take the black that the white form gives the texts on it.
+// The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions
+// must not take the black that the white form gives the texts on it.
 void TForm1::tabsInTheDesktopsColours() {
     QTabBar* tabs = ui_->PageControl1->tabBar();
     tabs->setPalette(QApplication::palette(tabs));

@@ -97,10 +97,11 @@ void TForm1::FormCreate() {
 // box; the answer may come after this handler has returned.
 void TForm1::Label9Click() {
     const QByteArray file = gui::Shell::toAnsi(QStringLiteral("mailto:") + kAuthorAddress +
-                                              QStringLiteral("?Subject=") + kMailSubject);
-    gui::Shell::execute(window(), "open", file.constData(), nullptr, nullptr, gui::Shell::kHide, [] {
-        gui::Application::showError(QStringLiteral("Не удалось открыть почтовую программу."));
-    });
+                                               QStringLiteral("?Subject=") + kMailSubject);
+    gui::Shell::execute(
+        window(), "open", file.constData(), nullptr, nullptr, gui::Shell::kHide, [] {
+            gui::Application::showError(QStringLiteral("Не удалось открыть почтовую программу."));
+        });
 }
 
 // Reads the unit, then the three marking texts; writes the three results only when every text

@@ -20,10 +20,8 @@ void LinkLabel::changeEvent(QEvent* event) {
 void LinkLabel::useLinkBlue() {
     QPalette colours = palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        const QColor blue = linkBlueOn(colours.color(group, QPalette::Window));
-        if (colours.color(group, QPalette::WindowText) != blue) {
-            colours.setColor(group, QPalette::WindowText, blue);
-        }
+        colours.setColor(group, QPalette::WindowText,
+                         linkBlueOn(colours.color(group, QPalette::Window)));
     }
     if (colours != palette()) setPalette(colours);
 }

@@ -1,11 +1,11 @@
 #include "screen_fit.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QList>
 #include <QMargins>
+#include <QPalette>
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
@@ -42,7 +42,8 @@ void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
 bool withinFocus(const QObject* object) {
     const QWidget* focus = QApplication::focusWidget();
     const auto* widget = qobject_cast<const QWidget*>(object);
-    return focus != nullptr && widget != nullptr && (widget == focus || focus->isAncestorOf(widget));
+    return focus != nullptr && widget != nullptr &&
+           (widget == focus || focus->isAncestorOf(widget));
 }
 
 }  // namespace
@@ -91,27 +92,27 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
-    case QEvent::Show:
-        if (handle != nullptr) {
-            // Queued, here and below: the window system tells of a new screen or area while it
-            // moves or resizes the window, and the window's geometry is the new one only after.
-            connect(handle, &QWindow::screenChanged, this, &ScreenFit::followScreen,
-                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-            handle->installEventFilter(this);
-        }
-        followScreen(window_->screen());
-        break;
-    case QEvent::Resize:
-        if (scroll_) scroll_->setGeometry(window_->rect());
-        fitToANewFrame();
-        break;
-    case QEvent::Move:
-        // A window manager may change the frame later (another theme, another look when
-        // maximised); it moves the window then.
-        fitToANewFrame();
-        break;
-    default:
-        break;
+        case QEvent::Show:
+            if (handle != nullptr) {
+                // Queued, here and below: the window system tells of a new screen or area while it
+                // moves or resizes the window, and the window's geometry is the new one only after.
+                connect(handle, &QWindow::screenChanged, this, &ScreenFit::followScreen,
+                        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+                handle->installEventFilter(this);
+            }
+            followScreen(window_->screen());
+            break;
+        case QEvent::Resize:
+            if (scroll_) scroll_->setGeometry(window_->rect());
+            fitToANewFrame();
+            break;
+        case QEvent::Move:
+            // A window manager may change the frame later (another theme, another look when
+            // maximised); it moves the window then.
+            fitToANewFrame();
+            break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -20,7 +20,8 @@ QByteArray Shell::toAnsi(const QString& text) {
 }
 
 QString Shell::fromAnsi(QByteArrayView text) {
-    return QString::fromStdU16String(fromCp1251(std::string_view(text.data(), size_t(text.size()))));
+    return QString::fromStdU16String(
+        fromCp1251(std::string_view(text.data(), size_t(text.size()))));
 }
 
 QUrl Shell::urlFor(const QString& file) {

@@ -3,8 +3,8 @@
 // mail link opens the user's mail program this way). Its text arguments are narrow strings in the
 // Windows ANSI code page 1251; a null pointer means the argument is absent. The Windows shell is
 // handed them decoded to Unicode, so they arrive as written whatever code page the system runs in
-// (on a Cyrillic system exactly as the narrow call would hand them over). Tests replace the call with a recorder, so no test starts a program unless
-// it means to.
+// (on a Cyrillic system exactly as the narrow call would hand them over). Tests replace the call
+// with a recorder, so no test starts a program unless it means to.
 
 #include <QByteArray>
 #include <QByteArrayView>

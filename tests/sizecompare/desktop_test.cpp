@@ -21,9 +21,8 @@ class ComparisonOnADesktop : public testing::Test {
   protected:
     void SetUp() override {
         gui::RegionalSettings::pin(U'.');
-        gui::Application::setErrorBox([](const QString&, const QString& text) {
-            ADD_FAILURE() << text.toStdString();
-        });
+        gui::Application::setErrorBox(
+            [](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
         form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(screens::waitUntilFramedInsideTheArea(&*form));

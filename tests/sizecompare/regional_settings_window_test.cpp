@@ -21,7 +21,8 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     ASSERT_TRUE(UserDecimalSymbol::set(","));
     gui::RegionalSettings::watch();  // as the program's start does
     QStringList boxes;
-    gui::Application::setErrorBox([&boxes](const QString&, const QString& text) { boxes.append(text); });
+    gui::Application::setErrorBox(
+        [&boxes](const QString&, const QString& text) { boxes.append(text); });
 
     TForm1 form;
     form.show();

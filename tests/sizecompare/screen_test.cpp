@@ -123,8 +123,7 @@ TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
         const QRect area = screen->availableGeometry();
         const QRect frame = form->frameGeometry();
         EXPECT_TRUE(area.contains(frame));
-        EXPECT_EQ(gui::ScreenFit::scrollArea(&*form) == nullptr,
-                  roomOn(screen));
+        EXPECT_EQ(gui::ScreenFit::scrollArea(&*form) == nullptr, roomOn(screen));
         if (roomOn(screen)) {
             EXPECT_EQ(form->size(), kFormSize);
         }

@@ -32,10 +32,10 @@
 #include <vector>
 
 #include "application.h"
+#include "face_checks.h"
 #include "form_face.h"
 #include "jpeg_decoder.h"
 #include "jpeg_image.h"
-#include "face_checks.h"
 #include "legibility_checks.h"
 #include "line_edit_room.h"
 #include "list_click.h"
@@ -689,10 +689,10 @@ TEST_P(Form1Colours, EveryTextReads) {
     option.initFrom(report);
     option.text = report->title();
     option.subControls = QStyle::SC_GroupBoxLabel;
-    EXPECT_TRUE(legibility::reads(
-        window, report,
-        report->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                        report)));
+    EXPECT_TRUE(
+        legibility::reads(window, report,
+                          report->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, report)));
     const QTabBar* tabs = f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
     for (int tab = 0; tab < tabs->count(); ++tab) {
         EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))

@@ -55,8 +55,8 @@ class SchemeInUse {
     explicit SchemeInUse(const std::string& scheme)
         : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
         QApplication::setStyle(QStyleFactory::create(scheme == "Windows" ? "Windows" : "Fusion"));
-        QApplication::setPalette(scheme == "dark Fusion" ? darkPalette()
-                                                         : QApplication::style()->standardPalette());
+        QApplication::setPalette(
+            scheme == "dark Fusion" ? darkPalette() : QApplication::style()->standardPalette());
     }
     ~SchemeInUse() {
         QApplication::setStyle(QStyleFactory::create(style_));
@@ -104,8 +104,8 @@ inline QRect rectInWindow(const QWidget* window, const QWidget* widget, QRect in
 inline testing::AssertionResult reads(QWidget* window, const QWidget* widget, QRect inner = {}) {
     const double contrast = drawnContrast(window, rectInWindow(window, widget, inner));
     if (contrast >= gui::kLegibleContrast) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << widget->objectName().toStdString() << ": contrast "
-                                       << contrast << " : 1";
+    return testing::AssertionFailure()
+           << widget->objectName().toStdString() << ": contrast " << contrast << " : 1";
 }
 
 }  // namespace legibility

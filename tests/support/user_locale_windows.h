@@ -39,7 +39,7 @@ class UserDecimalSymbol {
         message.lParam = reinterpret_cast<LPARAM>(kSection);
         qintptr result = 0;
         QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &message,
-                                                               &result);
+                                                                &result);
     }
 
   private:

@@ -2,7 +2,6 @@
 // laptop's display replaces a larger one) and another scale, then back to a screen with room.
 // The offscreen platform takes a new description of its screens while the program runs.
 #include <gtest/gtest.h>
-
 #include <qpa/qplatformnativeinterface.h>
 
 #include <QGuiApplication>
@@ -79,8 +78,8 @@ TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRo
                    (gui::ScreenFit::scrollArea(&window) == nullptr) == s.room;
         };
         EXPECT_TRUE(QTest::qWaitFor(fitted, 5000))
-            << "window " << window.width() << "x" << window.height() << " at " << window.x()
-            << "," << window.y() << " on " << expected.width() << "x" << expected.height();
+            << "window " << window.width() << "x" << window.height() << " at " << window.x() << ","
+            << window.y() << " on " << expected.width() << "x" << expected.height();
         if (s.room) {
             EXPECT_EQ(window.size(), form);
             EXPECT_EQ(last->parentWidget(), &window);

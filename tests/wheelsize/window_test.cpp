@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "application.h"
-#include "form_face.h"
 #include "face_checks.h"
+#include "form_face.h"
 #include "legibility_checks.h"
 #include "line_edit_room.h"
 #include "shell.h"
@@ -68,8 +68,8 @@ class WheelsizeWindow : public testing::Test {
             errors.push_back({caption, text});
         });
         gui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
-                                     const char* parameters, const char* directory, int show,
-                                     const gui::Shell::Failed& failed) {
+                                      const char* parameters, const char* directory, int show,
+                                      const gui::Shell::Failed& failed) {
             shellCalls.push_back({owner, argument(operation), argument(file), argument(parameters),
                                   argument(directory), show});
             if (shellFails) failed();
@@ -473,9 +473,8 @@ class WheelsizeColours : public testing::TestWithParam<const char*> {};
 
 TEST_P(WheelsizeColours, EveryTextReads) {
     const legibility::SchemeInUse scheme(GetParam());
-    gui::Application::setErrorBox([](const QString&, const QString& text) {
-        ADD_FAILURE() << text.toStdString();
-    });
+    gui::Application::setErrorBox(
+        [](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
     const std::unique_ptr<QWidget> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
