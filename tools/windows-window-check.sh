@@ -15,6 +15,7 @@ program=$(realpath "$2") caption=$3 size=$4 shot=$5
 # shellcheck source=tools/lib/wine-display.sh
 . "$(dirname "$0")/lib/wine-display.sh"
 wine_use "$1"
+wine_keep_errors  # in the program's output, shown when its window does not settle
 report_failures
 export LC_ALL=C.UTF-8  # the caption's Cyrillic letters as xwininfo prints them
 

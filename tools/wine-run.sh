@@ -14,10 +14,17 @@ export DISPLAY=
 wine_prefix_ready
 [ $# -eq 0 ] && exit 0
 # A program that Wine could not start, or that died of an exception, may have written nothing: its
-# status at least is shown.
+# status and Wine's own error messages are shown then. A program that passed shows its output
+# alone, which is also what CTest reads when it lists a test program's tests.
+wine_keep_errors
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
 status=0
-wine_output "$@" || status=$?
-if [ "$status" -ne 0 ]; then
+wine_output "$@" >"$out" || status=$?
+if [ "$status" -eq 0 ]; then
+  wine_quiet <"$out"
+else
+  cat "$out"
   echo "wine-run.sh: $(basename "$1") ended with status $status" >&2
 fi
 exit "$status"

@@ -4,7 +4,9 @@
 #   wine_use PREFIX       Debian's 64-bit Wine on the prefix PREFIX (exported for every Wine
 #                         command that follows), quiet and without side effects on the host
 #   wine_prefix_ready     makes the prefix on its first use
+#   wine_keep_errors      keeps Wine's own error messages in the output of the programs run next
 #   wine_output PROGRAM…  runs a Windows program, its output with Unix line ends
+#   wine_quiet            (a filter) drops Wine's own messages from a program's output
 #   display_start FOLDER  starts Xvfb on a free display and exports DISPLAY
 #   wine_display_end      ends the prefix's server and programs, then the display
 #   report_failures       names on the error output any command that ends the script (set -e)
@@ -14,6 +16,13 @@ wine_use() {
   WINELOADER=/usr/lib/wine/wine64
   WINESERVER=/usr/lib/wine/wineserver64
   [ -x "$WINELOADER" ] || { echo "$WINELOADER is missing (Debian package wine64)" >&2; exit 127; }
+  # Without the preloader, nothing holds Wine's fixed addresses (its shared user data at 0x7ffe0000)
+  # before the loader's own heap and libraries are placed at random: about one start in a thousand
+  # then ends at once with status 1, "failed to map the shared user data".
+  [ -x "${WINELOADER}-preloader" ] || {
+    echo "${WINELOADER}-preloader is missing (Debian package wine64-preloader)" >&2
+    exit 127
+  }
   # No log chatter, no offer to install .NET or a browser engine, and no entries in the host's
   # desktop menu for the shortcuts that a program makes (winemenubuilder).
   export WINEPREFIX WINELOADER WINESERVER WINEDEBUG=-all \
@@ -47,6 +56,15 @@ wine_output() {
   tr -d '\r' <"$out"
   rm -f "$out"
   return "$status"
+}
+
+# Wine's error messages, off otherwise, tell why a program that ended without a word of its own
+# could not start. The readers of a program's output that passed take them out with wine_quiet.
+wine_keep_errors() {
+  export WINEDEBUG=err+all,fixme-all
+}
+wine_quiet() {
+  grep -Ev '^([0-9a-f]{4,}:)+(err|fixme|warn|trace):' || true
 }
 
 # Xvfb picks a free display number and writes it to descriptor 3, so that checks running at the
