@@ -16,7 +16,7 @@ packages=(
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine64 wine64-preloader  # the preloader holds Wine's fixed addresses before anything else lands there
+  wine64 wine64-preloader  # the preloader keeps Wine's fixed addresses free (wine-display.sh)
   nsis zip unzip  # the Windows release: installer and portable archive
   shellcheck  # tools/check-scripts.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
