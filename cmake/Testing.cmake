@@ -100,19 +100,20 @@ endif()
 #
 #   project_test(NAME target SOURCES file... [LIBRARIES library...] [LABELS label]
 #                [PROPERTIES name value...]
-#                [WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...]
+#                [WINDOW [SCREENS screen... [CASES pattern...]] [LOCALES locale...]
 #                        [DESKTOPS desktop...]])
 #
-# Each case is a CTest test by name. A plain test (no WINDOW) is plain C++: Google Test's main,
-# and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's offscreen platform
-# and the test fonts (qt_test_main, tests/support/), on the desk screen above unless a run names
-# another (TEST_SCREEN, which every window test run gets from here). LABELS (one label) and
-# PROPERTIES go to every test the call adds; each property holds one value, since discovery passes
-# a list's items on as separate arguments, and the environment is project_test's own.
+# Each case is a CTest test by name. A plain test (no WINDOW) is plain C++: test_main
+# (tests/support/), and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's
+# offscreen platform and the test fonts (qt_test_main, tests/support/), on the desk screen above
+# unless a run names another (TEST_SCREEN, which every window test run gets from here). LABELS
+# (one label) and PROPERTIES go to every test the call adds; each property holds one value, since
+# discovery passes a list's items on as separate arguments, and the environment is project_test's
+# own.
 #
 # The program runs as a whole, one test per run, instead of case by case:
 #   SCREENS   once on each screen named (test-screens above), as <target>_on_<screen>;
-#   CASES     with SCREENS: those runs take only the cases of this --gtest_filter, and every case
+#   CASES     with SCREENS: those runs take only the cases these patterns select, and every case
 #             still runs on the desk, case by case;
 #   LOCALES   once in each locale named (LC_ALL=<locale>.UTF-8, which under Wine also sets the
 #             system's code page), as <target>_in_<locale>;
@@ -120,16 +121,21 @@ endif()
 #             window manager with a panel's margin (tests/support/openbox-session.sh) at that size
 #             and Qt scale, taking the cases of FILTER, as <target>_under_openbox_<size>[_at_<scale>];
 #             Linux hosts only, and left out where openbox, Xvfb or xprop is missing.
+# A pattern names a whole fixture (Fixture.*) or a case by its full name (Fixture.Case); a
+# desktop's FILTER is such patterns joined by ':'. Every run fails when it selects no case or when
+# a pattern of its filter matches none (tests/support/selected_cases.h): renaming a case or a
+# fixture breaks the runs that took it instead of emptying them.
 #
 # In a cross build the cases are listed when the tests run, since the programs may not run at
 # build time; under an emulator the listing may take as long as a program's first start under
 # Wine on a busy machine, far beyond discovery's usual 5 s.
 function(project_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME;LABELS;CASES"
-                        "SOURCES;LIBRARIES;PROPERTIES;SCREENS;LOCALES;DESKTOPS")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME;LABELS"
+                        "SOURCES;LIBRARIES;PROPERTIES;SCREENS;CASES;LOCALES;DESKTOPS")
   string(CONCAT usage "project_test(NAME target SOURCES file... [LIBRARIES library...] "
          "[LABELS label] [PROPERTIES name value...] "
-         "[WINDOW [SCREENS screen... [CASES filter]] [LOCALES locale...] [DESKTOPS desktop...]])")
+         "[WINDOW [SCREENS screen... [CASES pattern...]] [LOCALES locale...] "
+         "[DESKTOPS desktop...]])")
   set(refusal)
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
     string(CONCAT refusal "unknown or extra arguments (${arg_UNPARSED_ARGUMENTS}), keywords "
@@ -162,10 +168,24 @@ function(project_test)
       set(refusal "no test screen ${screen} (test_screen in cmake/Testing.cmake)")
     endif()
   endforeach()
+  list(JOIN arg_CASES : filters)
   foreach(desktop IN LISTS arg_DESKTOPS)
-    if(NOT desktop MATCHES "^[0-9]+x[0-9]+(@[0-9.]+)?:.+$")
+    if(NOT desktop MATCHES "^[0-9]+x[0-9]+(@[0-9.]+)?:(.+)$")
       set(refusal "a desktop is WIDTHxHEIGHT[@SCALE]:FILTER, not ${desktop}")
     endif()
+    list(APPEND filters "${CMAKE_MATCH_2}")
+  endforeach()
+  # A run takes its cases by what they are, a whole fixture or a case by its full name, never by
+  # how names begin, which a new case may match by chance.
+  set(name_part "[A-Za-z0-9_]+(/[A-Za-z0-9_]+)?")
+  foreach(filter IN LISTS filters)
+    string(REPLACE ":" ";" patterns "${filter}")
+    foreach(pattern IN LISTS patterns)
+      if(NOT pattern MATCHES "^${name_part}\\.(\\*|${name_part})$")
+        string(CONCAT refusal "a pattern names a whole fixture (Fixture.*) or a case by its full "
+               "name (Fixture.Case), not ${pattern}")
+      endif()
+    endforeach()
   endforeach()
   if(refusal)
     message(FATAL_ERROR "project_test: ${refusal}\n  ${usage}\n  called with: ${ARGV}")
@@ -177,7 +197,7 @@ function(project_test)
   if(arg_WINDOW)
     target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
   else()
-    target_link_libraries(${arg_NAME} PRIVATE GTest::gtest_main)
+    target_link_libraries(${arg_NAME} PRIVATE test_main)
     without_qt_generators(${arg_NAME})
   endif()
   if(NOT TESTS_RUN_HERE)
@@ -195,7 +215,8 @@ function(project_test)
   endif()
   set(filter)
   if(arg_CASES)
-    set(filter --gtest_filter=${arg_CASES})
+    list(JOIN arg_CASES : cases)
+    set(filter --gtest_filter=${cases})
   endif()
   foreach(screen IN LISTS arg_SCREENS)
     window_test_on_screen(${arg_NAME}_on_${screen} ${arg_NAME} ${screen} "" "${properties}"

@@ -36,16 +36,20 @@ class ComparisonOnADesktop : public testing::Test {
     std::unique_ptr<TForm1> form;
 };
 
-// A screen with room: the frame where the form puts it, the window the form's own size.
-TEST_F(ComparisonOnADesktop, WhereTheFormFitsTheWindowIsTheForm) {
+// Each desktop run takes the fixture of its screen: one with room for the form, or one without.
+class ComparisonOnADesktopWithRoom : public ComparisonOnADesktop {};
+class ComparisonOnADesktopWithoutRoom : public ComparisonOnADesktop {};
+
+// The frame where the form puts it, the window the form's own size.
+TEST_F(ComparisonOnADesktopWithRoom, TheWindowIsTheForm) {
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(327, 22));
     EXPECT_EQ(form->size(), QSize(641, 777));
     EXPECT_EQ(gui::ScreenFit::scrollArea(&*form), nullptr);
 }
 
-// A laptop's screen: the whole window inside the area, caption included, and the conclusion of a
-// new size within reach of the wheel.
-TEST_F(ComparisonOnADesktop, WhereItDoesNotTheFramedWindowScrollsInsideTheArea) {
+// The whole window inside the area, caption included, and the conclusion of a new size within
+// reach of the wheel.
+TEST_F(ComparisonOnADesktopWithoutRoom, TheFramedWindowScrollsInsideTheArea) {
     ASSERT_NE(gui::ScreenFit::scrollArea(&*form), nullptr);
     auto* width = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     width->setFocus(Qt::OtherFocusReason);

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "selected_cases.h"
+
 int main(int argc, char** argv) {
     // The screen, a description for the offscreen platform: the one CTest names, or the desk. It
     // comes in a variable of its own, since Wine hands no QT_ variable to a Windows program.
@@ -24,5 +26,5 @@ int main(int argc, char** argv) {
 #endif
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return selected_cases::run();
 }

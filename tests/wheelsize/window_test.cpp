@@ -421,7 +421,11 @@ TEST_F(WheelsizeWindow, IconShowsTheWheel) {
     }
 }
 
-TEST_F(WheelsizeWindow, ResultTextsFitTheirBoxes) {
+// What depends on the display's scale: texts whole in their controls, drawn in the form's face.
+// These cases run again on the scaled screens.
+class WheelsizeAtEveryScale : public WheelsizeWindow {};
+
+TEST_F(WheelsizeAtEveryScale, ResultTextsFitTheirBoxes) {
     for (const char* name : {"Edit4", "Edit6", "Edit7"}) {
         const QLineEdit* box = edit(name);
         for (const char* text : {" 57.4", "-17.5", "-12.2", " -0.0", " 99.9"}) {
@@ -433,7 +437,7 @@ TEST_F(WheelsizeWindow, ResultTextsFitTheirBoxes) {
 }
 
 // Labels take their captions' size; none may then run into another control or off the window.
-TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
+TEST_F(WheelsizeAtEveryScale, EveryCaptionIsWhollyVisible) {
     const QList<QWidget*> children = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const QLabel* label : form->findChildren<QLabel*>()) {
         const std::string name = label->objectName().toStdString();
@@ -455,7 +459,7 @@ TEST_F(WheelsizeWindow, EveryCaptionIsWhollyVisible) {
 }
 
 // Every text is drawn in the form face that this platform has, never in a fallback face.
-TEST_F(WheelsizeWindow, EveryControlDrawsInTheFormFace) {
+TEST_F(WheelsizeAtEveryScale, EveryControlDrawsInTheFormFace) {
     const QString face = form->fontInfo().family();
     EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();
     for (const QWidget* widget : form->findChildren<QWidget*>()) {
