@@ -65,22 +65,32 @@ endif()
 
 # Screens for the window tests, described to Qt's offscreen platform, one file each. Sizes are
 # device pixels and the scale is the screen's dots per inch over 96, as a desktop reports them; a
-# laptop screen is its panel less a task bar of 40 pixels.
+# laptop screen is its panel less a task bar of 40 pixels. Each screen names the windows it has
+# room for, sizecompare's form of 641 x 777 and wheelsize's of 353 x 153 ("roomFor", which the
+# platform leaves alone and the screen tests read through tests/support/screen_checks.h).
 set(TEST_SCREEN_DIR ${CMAKE_BINARY_DIR}/test-screens)
 function(test_screen name screens)
   file(WRITE ${TEST_SCREEN_DIR}/${name}.json "{ \"screens\": [ ${screens} ] }\n")
 endfunction()
-test_screen(desk [[{ "name": "desk", "width": 1920, "height": 1080 }]])
-test_screen(desk-125 [[{ "name": "desk", "width": 2400, "height": 1350, "logicalDpi": 120 }]])
-test_screen(desk-150 [[{ "name": "desk", "width": 2880, "height": 1620, "logicalDpi": 144 }]])
-test_screen(desk-200 [[{ "name": "desk", "width": 3840, "height": 2160, "logicalDpi": 192 }]])
+test_screen(desk [[{ "name": "desk", "width": 1920, "height": 1080,
+                     "roomFor": [ "sizecompare", "wheelsize" ] }]])
+test_screen(desk-125 [[{ "name": "desk", "width": 2400, "height": 1350, "logicalDpi": 120,
+                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
+test_screen(desk-150 [[{ "name": "desk", "width": 2880, "height": 1620, "logicalDpi": 144,
+                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
+test_screen(desk-200 [[{ "name": "desk", "width": 3840, "height": 2160, "logicalDpi": 192,
+                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
 # Screens are listed by name, and the first is the primary one, where windows open.
-test_screen(laptop-768 [[{ "name": "1 laptop", "width": 1366, "height": 728 },
-                         { "name": "2 desk", "x": 1366, "width": 1920, "height": 1080 }]])
-test_screen(laptop-720 [[{ "name": "laptop", "width": 1280, "height": 680 }]])
-test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "logicalDpi": 144 }]])
-test_screen(vga [[{ "name": "vga", "width": 640, "height": 480 }]])
-test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120 }]])
+test_screen(laptop-768 [[{ "name": "1 laptop", "width": 1366, "height": 728,
+                           "roomFor": [ "wheelsize" ] },
+                         { "name": "2 desk", "x": 1366, "width": 1920, "height": 1080,
+                           "roomFor": [ "sizecompare", "wheelsize" ] }]])
+test_screen(laptop-720 [[{ "name": "laptop", "width": 1280, "height": 680,
+                           "roomFor": [ "wheelsize" ] }]])
+test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "logicalDpi": 144,
+                           "roomFor": [ "wheelsize" ] }]])
+test_screen(vga [[{ "name": "vga", "width": 640, "height": 480, "roomFor": [ "wheelsize" ] }]])
+test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120, "roomFor": [ ] }]])
 
 # What the runs under a real window manager need (project_test's DESKTOPS).
 find_program(OPENBOX openbox)

@@ -2,7 +2,7 @@
 // Texts that read under any colour scheme. A desktop's palette may be light or dark; where a form
 // fixes one colour of a pair (the white form, the blue link), the other is chosen to read on it,
 // and the palette's greyed texts are made at least as dark against their background as Windows
-// draws them (#6D6D6D on #F0F0F0, about 5 : 1). "Reads" is a contrast ratio of at least 4.5 : 1,
+// draws them (#6D6D6D on #F0F0F0, 4.54 : 1). "Reads" is a contrast ratio of at least 4.5 : 1,
 // the WCAG measure for body text.
 
 #include <QColor>

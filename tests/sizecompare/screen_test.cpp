@@ -24,8 +24,7 @@ namespace {
 const QSize kFormSize(641, 777);
 const QPoint kFormPlace(327, 22);
 
-// The desk screens have room for the form; the laptop and older screens have not.
-bool roomOn(const QScreen* screen) { return screen->name().contains(QStringLiteral("desk")); }
+bool roomOn(const QScreen* screen) { return screens::roomFor(screen, "sizecompare"); }
 
 class ComparisonOnThisScreen : public testing::Test {
   protected:

@@ -8,19 +8,29 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QRect>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "legible_colours.h"
 
 namespace legibility {
+
+// The contrast that body text needs (WCAG 2, success criterion 1.4.3), held here apart from the
+// figure the programs aim for, so that the check does not lean on the code it checks.
+inline constexpr double kBodyTextContrast = 4.5;
 
 // The schemes a person may run the programs under: Qt's own light Fusion look, the same with a
 // dark palette as desktops' dark modes give it, and the classic Windows look.
@@ -103,9 +113,50 @@ inline QRect rectInWindow(const QWidget* window, const QWidget* widget, QRect in
 // reads on its background.
 inline testing::AssertionResult reads(QWidget* window, const QWidget* widget, QRect inner = {}) {
     const double contrast = drawnContrast(window, rectInWindow(window, widget, inner));
-    if (contrast >= gui::kLegibleContrast) return testing::AssertionSuccess();
+    if (contrast >= kBodyTextContrast) return testing::AssertionSuccess();
     return testing::AssertionFailure()
            << widget->objectName().toStdString() << ": contrast " << contrast << " : 1";
+}
+
+// Calls `check` with each page of the window's tab widgets in front in turn, first as the window
+// opened, so that what a page not yet shown draws is seen too; then brings the first pages back.
+template <class Check>
+void onEveryPage(QWidget* window, Check check) {
+    check();
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        const int front = tabs->currentIndex();
+        for (int page = 0; page < tabs->count(); ++page) {
+            if (page == front) continue;
+            tabs->setCurrentIndex(page);
+            check();
+        }
+        tabs->setCurrentIndex(front);
+    }
+}
+
+// The texts of the window that a person reads, on every page: labels, line edits (inside their
+// frame; the size boxes' among them) and the views of text boxes, each read on its own background,
+// each once. A text hidden on every page is none that a person sees.
+inline void expectEveryTextReads(QWidget* window) {
+    std::set<const QWidget*> checked;
+    onEveryPage(window, [&] {
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            const QWidget* text = widget;
+            QRect inner;
+            if (const auto* view = qobject_cast<const QPlainTextEdit*>(widget)) {
+                text = view->viewport();
+            } else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) {
+                text = rich->viewport();
+            } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+                if (edit->hasFrame()) inner = edit->rect().adjusted(3, 3, -3, -3);
+            } else if (!qobject_cast<const QLabel*>(widget)) {
+                continue;
+            }
+            if (text->isVisible() && checked.insert(text).second) {
+                EXPECT_TRUE(reads(window, text, inner));
+            }
+        }
+    });
 }
 
 }  // namespace legibility

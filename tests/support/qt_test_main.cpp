@@ -11,10 +11,13 @@
 int main(int argc, char** argv) {
     // The screen, a description for the offscreen platform: the one CTest names, or the desk. It
     // comes in a variable of its own, since Wine hands no QT_ variable to a Windows program.
+    // The screen tests read the same description (screen_checks.h).
+    if (!qEnvironmentVariableIsSet("TEST_SCREEN") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("TEST_SCREEN", TEST_DESK_SCREEN);
+    }
     if (qEnvironmentVariableIsSet("TEST_SCREEN")) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("TEST_SCREEN"));
-    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TEST_DESK_SCREEN);
     }
     // Only the test faces (cmake/Testing.cmake): through fontconfig on Linux, from one folder under
     // Wine.

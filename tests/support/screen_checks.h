@@ -7,12 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QString>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -23,6 +29,28 @@
 #include "screen_fit.h"
 
 namespace screens {
+
+// Whether `screen` has room for the window of `program` ("sizecompare", "wheelsize"): what the
+// description of the screen says (TEST_SCREEN, from cmake/Testing.cmake), never worked out from
+// the figures that the fit itself reads.
+inline bool roomFor(const QScreen* screen, const char* program) {
+    const QString path = qEnvironmentVariable("TEST_SCREEN");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no description of the test screens (TEST_SCREEN \"" << path.toStdString()
+                      << "\"): the screen tests run on the offscreen platform's test screens";
+        return false;
+    }
+    const QJsonArray described = QJsonDocument::fromJson(file.readAll())["screens"].toArray();
+    for (const QJsonValue& one : described) {
+        if (one["name"].toString() == screen->name()) {
+            return one["roomFor"].toArray().contains(QString::fromLatin1(program));
+        }
+    }
+    ADD_FAILURE() << "no screen \"" << screen->name().toStdString() << "\" in "
+                  << path.toStdString();
+    return false;
+}
 
 // The rectangle of `widget` in the coordinates of `window`, one of its ancestors.
 inline QRect rectIn(const QWidget* window, const QWidget* widget) {
@@ -66,10 +94,10 @@ inline testing::AssertionResult waitUntilFramedInsideTheArea(const QWidget* wind
            << "x" << area.height() << " at " << area.x() << "," << area.y();
 }
 
-// Where the screen has room for the form (`room`, which each test knows of its screens), the window
-// is the form: its size, its place, its controls where the form puts them. Where it has not, the
-// window lies inside the available area, as large as the form and its scroll bars ask and the area
-// allows, and scrolls its controls.
+// Where the screen has room for the form (`room`, as roomFor tells it), the window is the form: its
+// size, its place, its controls where the form puts them. Where it has not, the window lies inside
+// the available area, as large as the form and its scroll bars ask and the area allows, and
+// scrolls its controls.
 inline void expectFitsItsScreen(const QWidget* window, QSize formSize, QPoint formPlace,
                                 bool room) {
     const QRect area = window->screen()->availableGeometry();

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "screen_checks.h"
 #include "screen_fit.h"
 
 namespace {
@@ -27,8 +28,8 @@ TEST(ScreenFitByTheWindowManager, MaximisesWhereTheFormDoesNotFitAndKeepsTheForm
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     const QScrollArea* scroll = gui::ScreenFit::scrollArea(&window);
-    // The desk screen has room for the form; the laptop's has not.
-    if (window.screen()->name().contains(QStringLiteral("desk"))) {
+    // The form is the size of sizecompare's.
+    if (screens::roomFor(window.screen(), "sizecompare")) {
         EXPECT_EQ(scroll, nullptr);
         EXPECT_EQ(window.size(), form);
         EXPECT_FALSE(window.isMaximized());

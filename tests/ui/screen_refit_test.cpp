@@ -19,16 +19,18 @@ namespace {
 
 QPlatformNativeInterface* platform() { return QGuiApplication::platformNativeInterface(); }
 
-QJsonObject screensNow() {
-    using Read = QJsonObject (*)(QPlatformNativeInterface*);
-    const auto read =
-        reinterpret_cast<Read>(platform()->nativeResourceForIntegration("configuration"));
-    return read(platform());
+// The offscreen platform's hooks that read and replace the description of its screens; null where
+// this Qt lacks them.
+using Read = QJsonObject (*)(QPlatformNativeInterface*);
+using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+template <class Hook>
+Hook hook(const char* name) {
+    return reinterpret_cast<Hook>(platform()->nativeResourceForIntegration(name));
 }
 
 // The first screen, where the window is, described anew.
 void describeScreen(int width, int height, int dotsPerInch) {
-    QJsonObject configuration = screensNow();
+    QJsonObject configuration = hook<Read>("configuration")(platform());
     QJsonArray screens = configuration["screens"].toArray();
     QJsonObject first = screens[0].toObject();
     first["width"] = width;
@@ -36,16 +38,17 @@ void describeScreen(int width, int height, int dotsPerInch) {
     first["logicalDpi"] = dotsPerInch;
     screens[0] = first;
     configuration["screens"] = screens;
-    using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    const auto write =
-        reinterpret_cast<Write>(platform()->nativeResourceForIntegration("setConfiguration"));
-    write(configuration, platform());
+    hook<Write>("setConfiguration")(configuration, platform());
 }
 
 TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRoom) {
     if (!QGuiApplication::platformName().startsWith(QStringLiteral("offscreen")))
         GTEST_SKIP() << "needs the offscreen platform";
-    const QJsonObject original = screensNow();
+    ASSERT_NE(hook<Read>("configuration"), nullptr)
+        << "this Qt's offscreen platform cannot tell its screens (no \"configuration\" hook)";
+    ASSERT_NE(hook<Write>("setConfiguration"), nullptr)
+        << "this Qt's offscreen platform cannot take new screens (no \"setConfiguration\" hook)";
+    const QJsonObject original = hook<Read>("configuration")(platform());
     const QSize form(641, 777);
     QWidget window;
     auto* last = new QLabel(QStringLiteral("Вывод"), &window);
@@ -89,9 +92,7 @@ TEST(ScreenFit, FitsAgainWhenTheScreenBecomesSmallerOrScaledAndBackWhenThereIsRo
             EXPECT_EQ(gui::ScreenFit::scrollArea(&window)->widget()->size(), form);
         }
     }
-    using Write = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-    reinterpret_cast<Write>(platform()->nativeResourceForIntegration("setConfiguration"))(
-        original, platform());
+    hook<Write>("setConfiguration")(original, platform());
 }
 
 }  // namespace

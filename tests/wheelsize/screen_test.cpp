@@ -25,9 +25,8 @@ TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNo
 
     QRect centred(QPoint(0, 0), kFormSize);
     centred.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
-    // Only the tiny screen has no room for this small window.
     screens::expectFitsItsScreen(form.get(), kFormSize, centred.topLeft(),
-                                 !form->screen()->name().contains(QStringLiteral("tiny")));
+                                 screens::roomFor(form->screen(), "wheelsize"));
 
     // Every box that Tab reaches is in view; Enter then writes the three results.
     screens::expectTabBringsEachControlIntoView(form.get(), 6);

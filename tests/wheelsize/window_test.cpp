@@ -484,13 +484,10 @@ TEST_P(WheelsizeColours, EveryTextReads) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // the greyed results
 
-    for (const QLabel* label : form->findChildren<QLabel*>()) {
-        EXPECT_TRUE(legibility::reads(form.get(), label));
-    }
     for (const QLineEdit* box : form->findChildren<QLineEdit*>()) {
         EXPECT_FALSE(box->text().isEmpty()) << box->objectName().toStdString();
-        EXPECT_TRUE(legibility::reads(form.get(), box, box->rect().adjusted(3, 3, -3, -3)));
     }
+    legibility::expectEveryTextReads(form.get());
     const auto* button = form->findChild<QPushButton*>(QStringLiteral("Button1"));
     EXPECT_TRUE(legibility::reads(form.get(), button, button->rect().adjusted(4, 4, -4, -4)));
     for (const QRadioButton* radio : form->findChildren<QRadioButton*>()) {
