@@ -104,12 +104,19 @@ qt_needed=(
 qt_patches=("$root"/tools/patches/qt6-base-*.patch)
 
 toolchain=$root/cmake/toolchains/$target-w64-mingw32.cmake
+# The files the toolchain file includes (mingw-w64.cmake, and i686's SSE flags), whose flags build
+# Qt too.
+toolchain_parts=()
+# shellcheck disable=SC2016  # the pattern names CMake's variable, not the shell's
+while read -r part; do
+    toolchain_parts+=("$root/cmake/toolchains/$part")
+done < <(sed -n 's|^include(${CMAKE_CURRENT_LIST_DIR}/\(.*\))$|\1|p' "$toolchain")
 # One folder per target, versions and configuration: a changed option, patch or toolchain file
 # builds anew. The folder that holds them is the toolchain files' (windows-sdk-folder.cmake).
 configuration=$({
     printf '%s\n' "${size_options[@]}" "CFLAGS=$CFLAGS" "CXXFLAGS=$CXXFLAGS" "${jpeg_options[@]}" \
         "${qt_options[@]}"
-    cat "${qt_patches[@]}" "$root/cmake/toolchains/mingw-w64.cmake" "$toolchain"
+    cat "${qt_patches[@]}" "${toolchain_parts[@]}" "$toolchain"
 } | sha256sum | cut -c1-8)
 base=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
