@@ -12,8 +12,12 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(text_to_float_fuzz text_to_int_fuzz float_to_text_fuzz
-                                     comparison_fuzz dimensions_fuzz jpeg_decoder_fuzz)
+# Every target is fuzz/<target>.cpp, built by fuzz_target in fuzz/CMakeLists.txt.
+if [ ${#targets[@]} -eq 0 ]; then
+  for source in fuzz/*_fuzz.cpp; do
+    targets+=("$(basename "$source" .cpp)")
+  done
+fi
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$(nproc)"
@@ -37,6 +41,11 @@ run() {
   else
     seeds="fuzz/corpus/${name%_fuzz}"
     dict=fuzz/numbers.dict
+  fi
+  if [ ! -x "build/fuzz/fuzz/$name" ]; then
+    echo "$name: FAILED, not built (no fuzz_target($name ...) in fuzz/CMakeLists.txt?)"
+    touch "$work/$name.failed"
+    return 0
   fi
   local status=0
   "build/fuzz/fuzz/$name" -max_total_time="$seconds" -max_len=40000 -timeout=30 -rss_limit_mb=2048 \
