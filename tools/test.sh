@@ -15,8 +15,14 @@ ctest --preset default -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
-# The number core on four other processors, its tests under qemu (docs/building.md).
-for preset in i686-linux-gnu arm-linux-gnueabihf aarch64-linux-gnu s390x-linux-gnu; do
+# The number core on the other processors of CMakePresets.json (the presets that inherit
+# linux-cross), its tests under qemu (docs/building.md).
+mapfile -t cross_presets < <(cmake -P tools/lib/linux-cross-presets.cmake)
+if [ ${#cross_presets[@]} -eq 0 ]; then
+  echo "test.sh: no preset in CMakePresets.json inherits linux-cross" >&2
+  exit 1
+fi
+for preset in "${cross_presets[@]}"; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
