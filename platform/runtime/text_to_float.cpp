@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "float_to_text.h"
+#include "leading_sign.h"
 #include "power_of_ten.h"
 
 namespace rt {
@@ -56,14 +57,10 @@ struct Mantissa {
 constexpr Extended kNotRead = Extended::fromBits(Extended::kMaxExpField, 0);
 
 Extended readQuickly(std::string_view text, char32_t separator) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p != end && *p == ' ') ++p;
-    bool negative = false;
-    if (p != end && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
-        ++p;
-    }
+    std::size_t start = 0;
+    const bool negative = skipBlanksAndSign(text, start);
+    const char* p = text.data() + start;
+    const char* const end = text.data() + text.size();
     std::uint64_t m = 0;  // wraps past 19 digits, but is then not used
     const char* const first = p;
     while (p != end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
@@ -119,13 +116,7 @@ Extended textToFloatStepwise(std::string_view text, char32_t separator) {
 
     std::size_t i = 0;
     const std::size_t size = text.size();
-    while (i < size && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
 
     Extended::Flags flags = 0;
     Mantissa mantissa;

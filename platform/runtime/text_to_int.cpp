@@ -3,6 +3,7 @@
 #include <string>
 
 #include "errors.h"
+#include "leading_sign.h"
 
 namespace rt {
 
@@ -24,12 +25,7 @@ int hexValue(char c) {
 std::int32_t textToInt(std::string_view text) {
     std::size_t i = 0;
     const std::size_t size = text.size();
-    while (i < size && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < size && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
 
     std::uint32_t pattern = 0;
     if (i < size &&
