@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
@@ -21,18 +21,16 @@ class ComparisonOnADesktop : public testing::Test {
   protected:
     void SetUp() override {
         gui::RegionalSettings::pin(U'.');
-        gui::Application::setErrorBox(
-            [](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
         form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(screens::waitUntilFramedInsideTheArea(&*form));
     }
     void TearDown() override {
         form.reset();
-        gui::Application::setErrorBox({});
         gui::RegionalSettings::pin(std::nullopt);
     }
 
+    const error_boxes::Forbidden noBoxes;
     std::unique_ptr<TForm1> form;
 };
 

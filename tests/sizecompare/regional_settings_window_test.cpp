@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
 #include "tform1.h"
@@ -20,9 +20,7 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     const UserDecimalSymbol restore;
     ASSERT_TRUE(UserDecimalSymbol::set(","));
     gui::RegionalSettings::watch();  // as the program's start does
-    QStringList boxes;
-    gui::Application::setErrorBox(
-        [&boxes](const QString&, const QString& text) { boxes.append(text); });
+    const error_boxes::Recorder boxes;
 
     TForm1 form;
     form.show();
@@ -45,8 +43,7 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     paste("12.5");
     EXPECT_EQ(form.findChild<QLabel*>("Label10")->text(), "346.45");
     paste("12,5");
-    EXPECT_EQ(boxes, QStringList{"'12,5' is not a valid floating point value."});
-    gui::Application::setErrorBox({});
+    EXPECT_EQ(boxes.texts(), QStringList{"'12,5' is not a valid floating point value."});
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
 #include "screen_checks.h"
@@ -30,8 +30,6 @@ class ComparisonOnThisScreen : public testing::Test {
   protected:
     void SetUp() override {
         gui::RegionalSettings::pin(U'.');
-        gui::Application::setErrorBox(
-            [this](const QString&, const QString& text) { boxes.append(text); });
         form = sizecompare::createForm1();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
@@ -40,7 +38,6 @@ class ComparisonOnThisScreen : public testing::Test {
     }
     void TearDown() override {
         form.reset();
-        gui::Application::setErrorBox({});
         gui::RegionalSettings::pin(std::nullopt);
     }
 
@@ -51,8 +48,8 @@ class ComparisonOnThisScreen : public testing::Test {
         return widget;
     }
 
+    error_boxes::Recorder boxes;
     std::unique_ptr<TForm1> form;
-    QStringList boxes;
 };
 
 TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
@@ -73,7 +70,7 @@ TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
     EXPECT_EQ(conclusion->text(), QStringLiteral("Вывод: Ваш Автомобиль станет выше на 48.65 мм."));
     EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
     EXPECT_TRUE(screens::wholeInView(&*form, find("Label26")));  // the last row of the report
-    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.empty());
 }
 
 // In a window that scrolls, the wheel over a size box scrolls the window and leaves the box, its

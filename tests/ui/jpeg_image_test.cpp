@@ -18,7 +18,7 @@
 // After jpeglib.h (in jpeg_fixture.h): jerror.h names the message codes.
 #include <jerror.h>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "jpeg_decoder.h"
 
 namespace {
@@ -89,15 +89,6 @@ TEST(JpegDecoder, ALibjpegFailureBecomesJpegErrorWithTheMessageCode) {
     }
 }
 
-struct ErrorBoxRecorder {
-    QStringList texts;
-    ErrorBoxRecorder() {
-        gui::Application::setErrorBox(
-            [this](const QString&, const QString& text) { texts.append(text); });
-    }
-    ~ErrorBoxRecorder() { gui::Application::setErrorBox({}); }
-};
-
 TEST(JpegImage, DecodesOnFirstPaintAndDrawsUnscaled) {
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
@@ -146,7 +137,7 @@ TEST(JpegImage, TheTwinIsNamedBesideThePicture) {
 }
 
 TEST(JpegImage, ACorruptPictureIsReportedOnceAfterThePaint) {
-    ErrorBoxRecorder boxes;
+    const error_boxes::Recorder boxes;
     QTemporaryFile file;
     ASSERT_TRUE(file.open());
     file.write("not a jpeg at all");
@@ -155,12 +146,12 @@ TEST(JpegImage, ACorruptPictureIsReportedOnceAfterThePaint) {
     image.setSource(file.fileName());
     image.resize(20, 20);
     image.grab();
-    EXPECT_TRUE(boxes.texts.isEmpty());  // not from inside the paint
+    EXPECT_TRUE(boxes.empty());  // not from inside the paint
     QCoreApplication::processEvents();
     image.grab();
     QCoreApplication::processEvents();
     const QStringList expected{QString::fromStdString(jpegMessage(JERR_NO_SOI) + ".")};
-    EXPECT_EQ(boxes.texts, expected);
+    EXPECT_EQ(boxes.texts(), expected);
     EXPECT_TRUE(image.picture().isNull());
 }
 

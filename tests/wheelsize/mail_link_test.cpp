@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "qt_printers.h"
 #include "shell.h"
 #include "start_up.h"
@@ -70,9 +70,7 @@ std::wstring quoted(const QString& path) {
 }
 
 TEST(MailLink, ReachesTheMailProgramAsWritten) {
-    QStringList errors;
-    gui::Application::setErrorBox(
-        [&errors](const QString&, const QString& text) { errors.append(text); });
+    const error_boxes::Recorder errors;
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString record = dir.filePath(QStringLiteral("url.txt"));
@@ -98,8 +96,7 @@ TEST(MailLink, ReachesTheMailProgramAsWritten) {
         60000));
     EXPECT_EQ(QString::fromUtf8(url),
               QStringLiteral("mailto:author@example.org?Subject=Про шинный калькулятор"));
-    EXPECT_TRUE(errors.isEmpty());
-    gui::Application::setErrorBox({});
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "screen_checks.h"
 #include "start_up.h"
 
@@ -18,7 +18,7 @@ namespace {
 const QSize kFormSize(353, 153);
 
 TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
-    gui::Application::setErrorBox([](const QString&, const QString&) { ADD_FAILURE(); });
+    const error_boxes::Forbidden noBoxes;
     const std::unique_ptr<QWidget> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -32,7 +32,6 @@ TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNo
     screens::expectTabBringsEachControlIntoView(form.get(), 6);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(form->findChild<QLineEdit*>("Edit4")->text(), QStringLiteral(" 22.6"));
-    gui::Application::setErrorBox({});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "application.h"
+#include "error_boxes.h"
 #include "face_checks.h"
 #include "form_face.h"
 #include "legibility_checks.h"
@@ -36,15 +37,7 @@
 
 namespace {
 
-struct ErrorBox {
-    QString caption;
-    QString text;
-    bool operator==(const ErrorBox&) const = default;
-};
-
-void PrintTo(const ErrorBox& box, std::ostream* os) {
-    *os << '"' << box.caption.toStdString() << "\": \"" << box.text.toStdString() << '"';
-}
+using ErrorBox = error_boxes::Box;
 
 std::optional<std::string> argument(const char* text) {
     return text ? std::optional<std::string>(text) : std::nullopt;
@@ -64,9 +57,6 @@ using Results = std::array<QString, 3>;  // Edit4, Edit6, Edit7
 class WheelsizeWindow : public testing::Test {
   protected:
     void SetUp() override {
-        gui::Application::setErrorBox([this](const QString& caption, const QString& text) {
-            errors.push_back({caption, text});
-        });
         gui::Shell::setExecute([this](QWidget* owner, const char* operation, const char* file,
                                       const char* parameters, const char* directory, int show,
                                       const gui::Shell::Failed& failed) {
@@ -81,7 +71,6 @@ class WheelsizeWindow : public testing::Test {
 
     void TearDown() override {
         form.reset();
-        gui::Application::setErrorBox({});
         gui::Shell::setExecute({});
     }
 
@@ -120,8 +109,8 @@ class WheelsizeWindow : public testing::Test {
                               QStringLiteral(" 12.2")};
     const Results none{};
 
+    error_boxes::Recorder errors;
     std::unique_ptr<QWidget> form;
-    std::vector<ErrorBox> errors;
     std::vector<ShellCall> shellCalls;
     bool shellFails = false;
 };
@@ -477,8 +466,7 @@ class WheelsizeColours : public testing::TestWithParam<const char*> {};
 
 TEST_P(WheelsizeColours, EveryTextReads) {
     const legibility::SchemeInUse scheme(GetParam());
-    gui::Application::setErrorBox(
-        [](const QString&, const QString& text) { ADD_FAILURE() << text.toStdString(); });
+    const error_boxes::Forbidden noBoxes;
     const std::unique_ptr<QWidget> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
@@ -495,7 +483,6 @@ TEST_P(WheelsizeColours, EveryTextReads) {
         EXPECT_TRUE(
             legibility::reads(form.get(), radio, radio->rect().adjusted(indicator + 2, 0, 0, 0)));
     }
-    gui::Application::setErrorBox({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, WheelsizeColours, testing::ValuesIn(legibility::kSchemes),
