@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QScreen>
@@ -23,7 +24,6 @@
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
-#include <QMargins>
 #include <algorithm>
 
 #include "screen_fit.h"

@@ -1,6 +1,7 @@
+#include "regional_settings.h"
+
 #include <gtest/gtest.h>
 
-#include "regional_settings.h"
 #include "user_locale_windows.h"
 
 namespace {

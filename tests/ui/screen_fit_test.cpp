@@ -1,19 +1,20 @@
 // The fit that leaves the window's size to the window manager, as on Wayland: on a screen too
 // small for the form the window asks to be maximised and shows the form at its own size in the
 // view; with room, the window is the form.
+#include "screen_fit.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QString>
 #include <QScrollArea>
+#include <QString>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
 #include "screen_checks.h"
-#include "screen_fit.h"
 
 namespace {
 
