@@ -19,6 +19,7 @@ packages=(
   wine64 wine64-preloader  # the preloader keeps Wine's fixed addresses free (wine-display.sh)
   nsis zip unzip  # the Windows release: installer and portable archive
   shellcheck  # tools/check-scripts.sh
+  clang-format  # tools/check-format.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   qemu-user-static

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the shell scripts (tools/check-scripts.sh), builds every target
-# and runs every test, then the same tests under AddressSanitizer and UBSan (the slow census only
-# once, in the optimised build), the number core's tests on other processors under qemu, then the
-# Windows builds (tools/windows.sh) and the Windows release made from them and checked under Wine
-# (tools/windows-package.sh), every fuzz target for a minute and the Debian package.
+# Installs what is missing, checks the shell scripts (tools/check-scripts.sh) and the C++ formatting
+# (tools/check-format.sh), builds every target and runs every test, then the same tests under
+# AddressSanitizer and UBSan (the slow census only once, in the optimised build), the number core's
+# tests on other processors under qemu, then the Windows builds (tools/windows.sh) and the Windows
+# release made from them and checked under Wine (tools/windows-package.sh), every fuzz target for a
+# minute and the Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 tools/check-scripts.sh
+tools/check-format.sh
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
