@@ -1,6 +1,6 @@
-# How tests are added: Google Test, the faces and screens the window tests see, and project_test,
-# the one function that adds a test program. The window tests' own code (their main, shared
-# helpers) is in tests/support/.
+# How tests are added: Google Test, and project_test, the one function that adds a test program.
+# What the tests see (their main, the faces, the screens, the desktop session) and the window
+# tests' shared helpers are the tests folder's own, in tests/support/.
 
 # Tests and benchmarks; a build that only installs the programs (a package built without its
 # checks) leaves them out, and with them Google Test and Google Benchmark.
@@ -24,79 +24,6 @@ if(BUILD_TESTING)
   endif()
 endif()
 
-# Window tests see only the faces that a fresh Debian installation of the package has: Liberation 2,
-# which the package depends on and the forms name, and DejaVu's core faces, which fontconfig's own
-# package brings. A machine with more fonts then cannot hide a text that these faces would cut.
-# Qt finds them through fontconfig on Linux (FONTCONFIG_FILE); under Wine the offscreen platform
-# reads one folder of fonts (QT_QPA_FONTDIR), the same faces through Wine's drive Z:. The window
-# tests' main sets either (tests/support/qt_test_main.cpp).
-set(native_linux_tests FALSE)
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
-  set(native_linux_tests TRUE)
-endif()
-if(BUILD_TESTING AND (native_linux_tests OR (WIN32 AND CMAKE_HOST_UNIX)))
-  # fonts-liberation2 owns its folder; fonts-dejavu-extra shares DejaVu's, so the core files by name.
-  set(liberation /usr/share/fonts/truetype/liberation2)
-  set(dejavu_core DejaVuSans DejaVuSans-Bold DejaVuSansMono DejaVuSansMono-Bold DejaVuSerif
-                  DejaVuSerif-Bold)
-  list(TRANSFORM dejavu_core PREPEND /usr/share/fonts/truetype/dejavu/)
-  list(TRANSFORM dejavu_core APPEND .ttf)
-  foreach(face IN LISTS dejavu_core ITEMS ${liberation}/LiberationSans-Regular.ttf
-                                          ${liberation}/LiberationSans-Bold.ttf)
-    if(NOT EXISTS ${face})
-      message(FATAL_ERROR "${face} is missing: the window tests need fonts-liberation2 and "
-                          "fonts-dejavu-core (tools/install-deps.sh installs them)")
-    endif()
-  endforeach()
-  file(GLOB test_faces ${liberation}/*.ttf)
-  set(TEST_FONT_DIR ${CMAKE_BINARY_DIR}/test-fonts/faces)
-  set(TEST_FONT_CACHE ${CMAKE_BINARY_DIR}/test-fonts/cache)
-  file(REMOVE_RECURSE ${TEST_FONT_DIR})
-  file(MAKE_DIRECTORY ${TEST_FONT_DIR})
-  foreach(face IN LISTS test_faces dejavu_core)
-    get_filename_component(name ${face} NAME)
-    file(CREATE_LINK ${face} ${TEST_FONT_DIR}/${name} SYMBOLIC)
-  endforeach()
-  if(native_linux_tests)
-    set(TEST_FONTCONFIG_FILE ${CMAKE_BINARY_DIR}/test-fonts/fonts.conf)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/test-fonts.conf.in ${TEST_FONTCONFIG_FILE} @ONLY)
-  endif()
-endif()
-
-# Screens for the window tests, described to Qt's offscreen platform, one file each. Sizes are
-# device pixels and the scale is the screen's dots per inch over 96, as a desktop reports them; a
-# laptop screen is its panel less a task bar of 40 pixels. Each screen names the windows it has
-# room for, sizecompare's form of 641 x 777 and wheelsize's of 353 x 153 ("roomFor", which the
-# platform leaves alone and the screen tests read through tests/support/screen_checks.h).
-set(TEST_SCREEN_DIR ${CMAKE_BINARY_DIR}/test-screens)
-function(test_screen name screens)
-  file(WRITE ${TEST_SCREEN_DIR}/${name}.json "{ \"screens\": [ ${screens} ] }\n")
-endfunction()
-test_screen(desk [[{ "name": "desk", "width": 1920, "height": 1080,
-                     "roomFor": [ "sizecompare", "wheelsize" ] }]])
-test_screen(desk-125 [[{ "name": "desk", "width": 2400, "height": 1350, "logicalDpi": 120,
-                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
-test_screen(desk-150 [[{ "name": "desk", "width": 2880, "height": 1620, "logicalDpi": 144,
-                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
-test_screen(desk-200 [[{ "name": "desk", "width": 3840, "height": 2160, "logicalDpi": 192,
-                         "roomFor": [ "sizecompare", "wheelsize" ] }]])
-# Screens are listed by name, and the first is the primary one, where windows open.
-test_screen(laptop-768 [[{ "name": "1 laptop", "width": 1366, "height": 728,
-                           "roomFor": [ "wheelsize" ] },
-                         { "name": "2 desk", "x": 1366, "width": 1920, "height": 1080,
-                           "roomFor": [ "sizecompare", "wheelsize" ] }]])
-test_screen(laptop-720 [[{ "name": "laptop", "width": 1280, "height": 680,
-                           "roomFor": [ "wheelsize" ] }]])
-test_screen(laptop-150 [[{ "name": "laptop", "width": 1920, "height": 1040, "logicalDpi": 144,
-                           "roomFor": [ "wheelsize" ] }]])
-test_screen(vga [[{ "name": "vga", "width": 640, "height": 480, "roomFor": [ "wheelsize" ] }]])
-test_screen(tiny [[{ "name": "tiny", "width": 320, "height": 120, "roomFor": [ ] }]])
-
-# What the runs under a real window manager need (project_test's DESKTOPS).
-find_program(OPENBOX openbox)
-find_program(XVFB Xvfb)
-find_program(XPROP xprop)
-
 # Whether this machine can run the test programs: a cross build without an emulator (the 32-bit
 # Windows build here) builds them, so that they compile and link, but registers none; the checks
 # that read its program files from the host still run.
@@ -106,7 +33,8 @@ else()
   set(TESTS_RUN_HERE ON)
 endif()
 
-# One Google Test program and the CTest tests that run it; the one way a test program is added:
+# One Google Test program and the CTest tests that run it; the one way a test program is added,
+# and the one place its usage is written:
 #
 #   project_test(NAME target SOURCES file... [LIBRARIES library...] [LABELS label]
 #                [PROPERTIES name value...]
@@ -115,22 +43,23 @@ endif()
 #
 # Each case is a CTest test by name. A plain test (no WINDOW) is plain C++: test_main
 # (tests/support/), and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's
-# offscreen platform and the test fonts (qt_test_main, tests/support/), on the desk screen above
-# unless a run names another (TEST_SCREEN, which every window test run gets from here). LABELS
-# (one label) and PROPERTIES go to every test the call adds; each property holds one value, since
-# discovery passes a list's items on as separate arguments, and the environment is project_test's
-# own.
+# offscreen platform and the test fonts (qt_test_main, tests/support/), on the desk screen
+# (TEST_DESK_SCREEN) unless a run names another (TEST_SCREEN, which every window test run gets from
+# here). LABELS (one label) and PROPERTIES go to every test the call adds; each property holds one
+# value, since discovery passes a list's items on as separate arguments, and the environment is
+# project_test's own.
 #
 # The program runs as a whole, one test per run, instead of case by case:
-#   SCREENS   once on each screen named (test-screens above), as <target>_on_<screen>;
+#   SCREENS   once on each screen named (a file of TEST_SCREEN_DIR), as <target>_on_<screen>;
 #   CASES     with SCREENS: those runs take only the cases these patterns select, and every case
 #             still runs on the desk, case by case;
 #   LOCALES   once in each locale named (LC_ALL=<locale>.UTF-8, which under Wine also sets the
 #             system's code page), as <target>_in_<locale>;
 #   DESKTOPS  once on each desktop named, WIDTHxHEIGHT[@SCALE]:FILTER, on X11 under the openbox
-#             window manager with a panel's margin (tests/support/openbox-session.sh) at that size
-#             and Qt scale, taking the cases of FILTER, as <target>_under_openbox_<size>[_at_<scale>];
-#             Linux hosts only, and left out where openbox, Xvfb or xprop is missing.
+#             window manager with a panel's margin (TEST_DESKTOP_SESSION) at that size and Qt
+#             scale, taking the cases of FILTER, as <target>_under_openbox_<size>[_at_<scale>];
+#             left out, with a note, where there is no such session (not a Linux host, or no
+#             openbox, Xvfb or xprop).
 # A pattern names a whole fixture (Fixture.*) or a case by its full name (Fixture.Case); a
 # desktop's FILTER is such patterns joined by ':'. Every run fails when it selects no case or when
 # a pattern of its filter matches none (tests/support/selected_cases.h): renaming a case or a
@@ -139,13 +68,61 @@ endif()
 # In a cross build the cases are listed when the tests run, since the programs may not run at
 # build time; under an emulator the listing may take as long as a program's first start under
 # Wine on a busy machine, far beyond discovery's usual 5 s.
+#
+# The screens, the desk screen and the desktop session are the tests folder's
+# (TEST_SCREEN_DIR, TEST_DESK_SCREEN, TEST_DESKTOP_SESSION); the helpers below, named with a
+# leading underscore, are project_test's own.
 function(project_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME;LABELS"
                         "SOURCES;LIBRARIES;PROPERTIES;SCREENS;CASES;LOCALES;DESKTOPS")
-  string(CONCAT usage "project_test(NAME target SOURCES file... [LIBRARIES library...] "
-         "[LABELS label] [PROPERTIES name value...] "
-         "[WINDOW [SCREENS screen... [CASES pattern...]] [LOCALES locale...] "
-         "[DESKTOPS desktop...]])")
+  _project_test_refusal(refusal)
+  if(refusal)
+    message(FATAL_ERROR "project_test: ${refusal}\n  (its usage: the comment above project_test "
+                        "in cmake/Testing.cmake)\n  called with: ${ARGV}")
+  endif()
+
+  add_executable(${arg_NAME} ${arg_SOURCES})
+  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES})
+  project_warnings(${arg_NAME})
+  if(arg_WINDOW)
+    target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
+  else()
+    target_link_libraries(${arg_NAME} PRIVATE test_main)
+    without_qt_generators(${arg_NAME})
+  endif()
+  if(NOT TESTS_RUN_HERE)
+    return()
+  endif()
+
+  set(properties ${arg_PROPERTIES})
+  if(arg_LABELS)
+    list(APPEND properties LABELS ${arg_LABELS})
+  endif()
+  set(filter)
+  if(arg_CASES)
+    list(JOIN arg_CASES : cases)
+    set(filter --gtest_filter=${cases})
+  endif()
+  foreach(screen IN LISTS arg_SCREENS)
+    _project_test_run(${arg_NAME}_on_${screen} ${arg_NAME} ${TEST_SCREEN_DIR}/${screen}.json ""
+                      "${properties}" ${filter})
+  endforeach()
+  foreach(locale IN LISTS arg_LOCALES)
+    _project_test_run(${arg_NAME}_in_${locale} ${arg_NAME} ${TEST_DESK_SCREEN}
+                      "LC_ALL=${locale}.UTF-8" "${properties}")
+  endforeach()
+  if(arg_DESKTOPS)
+    _project_test_under_desktops(${arg_NAME} "${properties}" ${arg_DESKTOPS})
+  endif()
+  if((arg_SCREENS AND NOT arg_CASES) OR arg_LOCALES OR arg_DESKTOPS)
+    return()
+  endif()
+  _project_test_discover(${arg_NAME} ${arg_WINDOW} "${properties}")
+endfunction()
+
+# Why project_test's arguments (the caller's arg_ variables) cannot be honoured, in `result`; empty
+# when they can.
+function(_project_test_refusal result)
   set(refusal)
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
     string(CONCAT refusal "unknown or extra arguments (${arg_UNPARSED_ARGUMENTS}), keywords "
@@ -175,7 +152,7 @@ function(project_test)
   endif()
   foreach(screen IN LISTS arg_SCREENS)
     if(NOT EXISTS ${TEST_SCREEN_DIR}/${screen}.json)
-      set(refusal "no test screen ${screen} (test_screen in cmake/Testing.cmake)")
+      set(refusal "no test screen ${screen} (tests/support/screens-and-fonts.cmake)")
     endif()
   endforeach()
   list(JOIN arg_CASES : filters)
@@ -197,73 +174,47 @@ function(project_test)
       endif()
     endforeach()
   endforeach()
-  if(refusal)
-    message(FATAL_ERROR "project_test: ${refusal}\n  ${usage}\n  called with: ${ARGV}")
-  endif()
+  set(${result} "${refusal}" PARENT_SCOPE)
+endfunction()
 
-  add_executable(${arg_NAME} ${arg_SOURCES})
-  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBRARIES})
-  project_warnings(${arg_NAME})
-  if(arg_WINDOW)
-    target_link_libraries(${arg_NAME} PRIVATE qt_test_main Qt6::Test)
-  else()
-    target_link_libraries(${arg_NAME} PRIVATE test_main)
-    without_qt_generators(${arg_NAME})
-  endif()
-  if(NOT TESTS_RUN_HERE)
+# A whole run of the window test program `target` as the one test `name`, on the screen described
+# by the file `screen` (TEST_SCREEN, read by qt_test_main), with more of the environment (a list
+# of NAME=value), the test's properties and the program's own arguments.
+function(_project_test_run name target screen environment properties)
+  list(PREPEND environment "TEST_SCREEN=${screen}")
+  add_test(NAME ${name} COMMAND ${target} ${ARGN})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${properties})
+endfunction()
+
+# The runs of `target` under openbox, one for each desktop after the properties.
+function(_project_test_under_desktops target properties)
+  if(NOT TEST_DESKTOP_SESSION)
+    message(STATUS "${target}: no openbox, Xvfb or xprop here, so no runs under openbox")
     return()
   endif()
-
-  set(properties ${arg_PROPERTIES})
-  set(discovered_environment)
-  if(arg_WINDOW)
-    # Each case on the desk, whatever platform the caller's environment names.
-    set(discovered_environment ENVIRONMENT "TEST_SCREEN=${TEST_SCREEN_DIR}/desk.json")
-  endif()
-  if(arg_LABELS)
-    list(APPEND properties LABELS ${arg_LABELS})
-  endif()
-  set(filter)
-  if(arg_CASES)
-    list(JOIN arg_CASES : cases)
-    set(filter --gtest_filter=${cases})
-  endif()
-  foreach(screen IN LISTS arg_SCREENS)
-    window_test_on_screen(${arg_NAME}_on_${screen} ${arg_NAME} ${screen} "" "${properties}"
-                          ${filter})
+  foreach(desktop IN LISTS ARGN)
+    string(REGEX MATCH "^([0-9]+x[0-9]+)(@([0-9.]+))?:(.+)$" parts ${desktop})
+    set(size ${CMAKE_MATCH_1})
+    set(scale ${CMAKE_MATCH_3})
+    set(filter ${CMAKE_MATCH_4})
+    set(name ${target}_under_openbox_${size})
+    if(scale)
+      string(APPEND name _at_${scale})
+    endif()
+    add_test(NAME ${name} COMMAND ${TEST_DESKTOP_SESSION} ${size} $<TARGET_FILE:${target}>
+                                  --gtest_filter=${filter})
+    if(scale)
+      set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_SCALE_FACTOR=${scale})
+    endif()
+    if(properties)
+      set_tests_properties(${name} PROPERTIES ${properties})
+    endif()
   endforeach()
-  foreach(locale IN LISTS arg_LOCALES)
-    window_test_on_screen(${arg_NAME}_in_${locale} ${arg_NAME} desk "LC_ALL=${locale}.UTF-8"
-                          "${properties}")
-  endforeach()
-  if(arg_DESKTOPS AND NOT (native_linux_tests AND OPENBOX AND XVFB AND XPROP))
-    message(STATUS "${arg_NAME}: no openbox, Xvfb or xprop here, so no runs under openbox")
-  elseif(arg_DESKTOPS)
-    foreach(desktop IN LISTS arg_DESKTOPS)
-      string(REGEX MATCH "^([0-9]+x[0-9]+)(@([0-9.]+))?:(.+)$" parts ${desktop})
-      set(size ${CMAKE_MATCH_1})
-      set(scale ${CMAKE_MATCH_3})
-      set(name ${arg_NAME}_under_openbox_${size})
-      set(environment)
-      if(scale)
-        string(APPEND name _at_${scale})
-        set(environment QT_SCALE_FACTOR=${scale})
-      endif()
-      add_test(NAME ${name}
-               COMMAND ${PROJECT_SOURCE_DIR}/tests/support/openbox-session.sh ${size}
-                       $<TARGET_FILE:${arg_NAME}> --gtest_filter=${CMAKE_MATCH_4})
-      if(environment)
-        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
-      endif()
-      if(properties)
-        set_tests_properties(${name} PROPERTIES ${properties})
-      endif()
-    endforeach()
-  endif()
-  if((arg_SCREENS AND NOT arg_CASES) OR arg_LOCALES OR arg_DESKTOPS)
-    return()
-  endif()
+endfunction()
 
+# Each case of `target` a CTest test of its own; a window test's cases on the desk, whatever
+# platform the caller's environment names.
+function(_project_test_discover target window properties)
   set(discovery)
   if(CMAKE_CROSSCOMPILING)
     set(discovery DISCOVERY_MODE PRE_TEST)
@@ -271,18 +222,11 @@ function(project_test)
       list(APPEND discovery DISCOVERY_TIMEOUT 120)
     endif()
   endif()
-  list(APPEND properties ${discovered_environment})
+  if(window)
+    list(APPEND properties ENVIRONMENT "TEST_SCREEN=${TEST_DESK_SCREEN}")
+  endif()
   if(properties)
     list(PREPEND properties PROPERTIES)
   endif()
-  gtest_discover_tests(${arg_NAME} ${discovery} ${properties})
-endfunction()
-
-# project_test's whole runs: the window test program `target` as the one test `name`, on one of
-# the screens above (TEST_SCREEN, read by qt_test_main), with more of the environment (a list of
-# NAME=value), the test's properties and the program's own arguments.
-function(window_test_on_screen name target screen environment properties)
-  list(PREPEND environment "TEST_SCREEN=${TEST_SCREEN_DIR}/${screen}.json")
-  add_test(NAME ${name} COMMAND ${target} ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" ${properties})
+  gtest_discover_tests(${target} ${discovery} ${properties})
 endfunction()

@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("TEST_SCREEN")) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + qgetenv("TEST_SCREEN"));
     }
-    // Only the test faces (cmake/Testing.cmake): through fontconfig on Linux, from one folder under
-    // Wine.
+    // Only the test faces (screens-and-fonts.cmake): through fontconfig on Linux, from one folder
+    // under Wine.
 #ifdef TEST_FONTCONFIG_FILE
     qputenv("FONTCONFIG_FILE", TEST_FONTCONFIG_FILE);
 #endif

@@ -31,8 +31,8 @@
 namespace screens {
 
 // Whether `screen` has room for the window of `program` ("sizecompare", "wheelsize"): what the
-// description of the screen says (TEST_SCREEN, from cmake/Testing.cmake), never worked out from
-// the figures that the fit itself reads.
+// description of the screen says (TEST_SCREEN, from screens-and-fonts.cmake), never worked out
+// from the figures that the fit itself reads.
 inline bool roomFor(const QScreen* screen, const char* program) {
     const QString path = qEnvironmentVariable("TEST_SCREEN");
     QFile file(path);
