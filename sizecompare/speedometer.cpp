@@ -112,8 +112,7 @@ Size readSize(const std::array<std::string_view, 6>& texts, std::size_t first, c
 
 // The sentence for two sizes whose figures cannot be given, or nullopt when they can.
 std::optional<std::string> problemWith(const Size& recommended, const Size& chosen) {
-    constexpr std::string_view kNumbers =
-        ": ширина, профиль и диаметр диска должны быть числами.";
+    constexpr std::string_view kNumbers = ": ширина, профиль и диаметр диска должны быть числами.";
     if (!recommended.readable && !chosen.readable) {
         return "Не удаётся прочитать ни рекомендованный, ни новый размер" + std::string(kNumbers);
     }
@@ -179,11 +178,11 @@ void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen
     // Within the limit when 100 |d2 - d1| <= limit * d1, compared without rounding a percentage.
     const bool within = compute([&] { return change.abs() * hundred; }) <=
                         compute([&] { return Extended::fromInt(kUsualLimitPercent) * d1; });
-    report.limitSentence = "Обычно советуют, чтобы наружный диаметр отличался от рекомендованного "
-                           "не больше чем на " +
-                           std::to_string(kUsualLimitPercent) + " %. Здесь разница " +
-                           text(percent.abs(), 2) +
-                           (within ? " % — в этих пределах." : " % — больше этого.");
+    report.limitSentence =
+        "Обычно советуют, чтобы наружный диаметр отличался от рекомендованного "
+        "не больше чем на " +
+        std::to_string(kUsualLimitPercent) + " %. Здесь разница " + text(percent.abs(), 2) +
+        (within ? " % — в этих пределах." : " % — больше этого.");
     if (change.isZero()) {
         report.directionSentence =
             "Спидометр и одометр будут показывать так же, как на рекомендованном размере.";
@@ -202,7 +201,7 @@ void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen
     report.chosenOuter = chosen.outer;
     report.chosenRim = chosen.rim;
     const std::string amount = text(change.abs(), 1);
-    report.heightDifference = change.isZero() ? "той же высоты"
+    report.heightDifference = change.isZero()       ? "той же высоты"
                               : change > Extended() ? "выше на " + amount + " мм"
                                                     : "ниже на " + amount + " мм";
     report.pictureDescription = "Колёса в одном масштабе: рекомендованное высотой " +

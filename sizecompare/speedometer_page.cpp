@@ -52,10 +52,9 @@ void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
                                                 ui.SpeedDifference110, ui.SpeedDifference130};
     for (std::size_t i = 0; i < speedRows.size(); ++i) {
         speedRows[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
-        for (const Cell& cell : {Cell{reals[i], report.speeds[i].real, speedRows[i],
-                                      "реальная скорость, км/ч"},
-                                 Cell{differences[i], report.speeds[i].difference, speedRows[i],
-                                      "разница, км/ч"}}) {
+        for (const Cell& cell :
+             {Cell{reals[i], report.speeds[i].real, speedRows[i], "реальная скорость, км/ч"},
+              Cell{differences[i], report.speeds[i].difference, speedRows[i], "разница, км/ч"}}) {
             cell.value->setText(text(cell.figure));
             nameForScreenReaders(cell.value, cell.row, cell.column);
         }
@@ -74,8 +73,7 @@ void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
         {ui.RevolutionsRecommended, report.recommended.revolutions, ui.RevolutionsCaption,
          "рекомендованный размер"},
         {ui.RevolutionsChosen, report.chosen.revolutions, ui.RevolutionsCaption, "новый размер"},
-        {ui.RevolutionsDifference, report.revolutionsDifference, ui.RevolutionsCaption,
-         "разница"},
+        {ui.RevolutionsDifference, report.revolutionsDifference, ui.RevolutionsCaption, "разница"},
         {ui.DiameterPercent, report.diameterPercent, ui.PercentCaption, "разница"},
     };
     for (const Cell& cell : wheels) {

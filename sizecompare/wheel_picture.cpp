@@ -29,10 +29,11 @@ void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
         wheels_[0] = {report.recommendedOuter, report.recommendedRim,
                       QStringLiteral("Рекомендованный: %1 мм")
                           .arg(QString::fromStdString(report.recommended.diameter))};
-        wheels_[1] = {report.chosenOuter, report.chosenRim,
-                      QStringLiteral("Новый: %1 мм")
-                          .arg(QString::fromStdString(report.chosen.diameter))};
-        difference_ = QStringLiteral("Новое колесо ") + QString::fromStdString(report.heightDifference);
+        wheels_[1] = {
+            report.chosenOuter, report.chosenRim,
+            QStringLiteral("Новый: %1 мм").arg(QString::fromStdString(report.chosen.diameter))};
+        difference_ =
+            QStringLiteral("Новое колесо ") + QString::fromStdString(report.heightDifference);
         setAccessibleDescription(QString::fromStdString(report.pictureDescription));
     }
     update();

@@ -34,6 +34,7 @@ struct Figures {
 
 void PrintTo(const Figures& row, std::ostream* os) { *os << row.name; }
 
+// clang-format off
 const Figures kFigures[] = {
     {"StartSizes", {"185", "65", "13", "205", "70", "15"}, 90, {"570,7", "1792,9", "558"}, {"668,0", "2098,6", "477"},
      {"97,3", "17,05", "305,7", "-81"}, "105,3", {"70,2", "10,2", "105,3", "15,3", "128,8", "18,8", "152,2", "22,2"},
@@ -66,6 +67,7 @@ const Figures kFigures[] = {
      {"3,1", "3,10", "9,7", "-96"}, "92,8", {"61,9", "1,9", "92,8", "2,8", "113,4", "3,4", "134,0", "4,0"},
      "1031,0", "3,10", false, kLarger},
 };
+// clang-format on
 
 class SpeedometerFigures : public testing::TestWithParam<Figures> {};
 
@@ -78,10 +80,10 @@ TEST_P(SpeedometerFigures, AreTheExactValuesRounded) {
     };
     EXPECT_EQ(figures(report.recommended), row.recommended);
     EXPECT_EQ(figures(report.chosen), row.chosen);
-    EXPECT_EQ(std::vector<std::string>({report.diameterDifference, report.diameterPercent,
-                                        report.circumferenceDifference,
-                                        report.revolutionsDifference}),
-              row.differences);
+    EXPECT_EQ(
+        std::vector<std::string>({report.diameterDifference, report.diameterPercent,
+                                  report.circumferenceDifference, report.revolutionsDifference}),
+        row.differences);
     EXPECT_EQ(report.speedSentence, "При " + std::to_string(row.speed) +
                                         " км/ч на спидометре реальная скорость будет " +
                                         row.realAtSpeed + " км/ч");
@@ -107,7 +109,9 @@ TEST_P(SpeedometerFigures, AreTheExactValuesRounded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SizePairs, SpeedometerFigures, testing::ValuesIn(kFigures),
-                         [](const testing::TestParamInfo<Figures>& p) { return std::string(p.param.name); });
+                         [](const testing::TestParamInfo<Figures>& p) {
+                             return std::string(p.param.name);
+                         });
 
 TEST(Speedometer, WritesTheRegionalSeparatorAndDescribesThePicture) {
     const SpeedometerReport report =
@@ -123,8 +127,9 @@ TEST(Speedometer, WritesTheRegionalSeparatorAndDescribesThePicture) {
     // The same diameters, read with a comma and a one-character separator of more than one byte.
     const SpeedometerReport arabic =
         speedometerReport({"185", "65", "13", "185", "65", "13,5"}, 60, U'\u066B');
-    EXPECT_EQ(arabic.problem, "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска "
-                              "должны быть числами.");
+    EXPECT_EQ(arabic.problem,
+              "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска "
+              "должны быть числами.");
     const SpeedometerReport lower =
         speedometerReport({"205", "70", "15", "185", "65", "13\u066B0"}, 90, U'\u066B');
     EXPECT_EQ(lower.heightDifference, "ниже на 97\u066B3 мм");
@@ -149,21 +154,27 @@ TEST(Speedometer, ASizeThatGivesNoWheelIsToldInOneSentence) {
         {"the single-space entry of the first list",
          {" ", "65", "13", "205", "70", "15"},
          "Не удаётся прочитать рекомендованный размер" + unreadable},
-        {"an empty new rim", {"185", "65", "13", "205", "70", ""},
+        {"an empty new rim",
+         {"185", "65", "13", "205", "70", ""},
          "Не удаётся прочитать новый размер" + unreadable},
-        {"both", {"185", "65", "1.3", "2 05", "70", "15"},
+        {"both",
+         {"185", "65", "1.3", "2 05", "70", "15"},
          "Не удаётся прочитать ни рекомендованный, ни новый размер" + unreadable},
-        {"an unreadable size before a size of no wheel", {"0", "0", "0", "x", "70", "15"},
+        {"an unreadable size before a size of no wheel",
+         {"0", "0", "0", "x", "70", "15"},
          "Не удаётся прочитать новый размер" + unreadable},
         {"all zero", {"0", "0", "0", "205", "70", "15"}, "У рекомендованного размера" + noWheel},
         {"a negative width", {"185", "65", "13", "-500", "100", "0"}, "У нового размера" + noWheel},
         {"both of no wheel", {"-0", "65", "0", "185", "65", "-10"}, "У обоих размеров" + noWheel},
         {"a diameter beyond the doubles", {"1e309", "65", "13", "205", "70", "15"}, tooLarge},
-        {"a diameter beyond the extended range", {"1e4000", "1e4000", "13", "205", "70", "15"},
+        {"a diameter beyond the extended range",
+         {"1e4000", "1e4000", "13", "205", "70", "15"},
          tooLarge},
-        {"a circumference of more than 15 digits", {"1e300", "1", "0", "205", "70", "15"},
+        {"a circumference of more than 15 digits",
+         {"1e300", "1", "0", "205", "70", "15"},
          tooLarge},
-        {"a speed far beyond the table's digits", {"1e-300", "1", "0", "205", "70", "15"},
+        {"a speed far beyond the table's digits",
+         {"1e-300", "1", "0", "205", "70", "15"},
          tooLarge},
     };
     for (const Case& c : cases) {
