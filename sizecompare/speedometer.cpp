@@ -171,8 +171,8 @@ void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen
                             text(more(kTableSpeeds[i]), 1)};
     }
     report.odometerSentence =
-        "Когда одометр насчитает " + std::to_string(kOdometerCount) +
-        " км, автомобиль на самом деле проедет " +
+        "За " + std::to_string(kOdometerCount) +
+        " км по одометру автомобиль на самом деле проедет " +
         text(compute([&] { return Extended::fromInt(kOdometerCount) * ratio; }), 1) + " км.";
 
     // Within the limit when 100 |d2 - d1| <= limit * d1, compared without rounding a percentage.

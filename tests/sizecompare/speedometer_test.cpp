@@ -95,8 +95,7 @@ TEST_P(SpeedometerFigures, AreTheExactValuesRounded) {
     }
     EXPECT_EQ(table, row.table);
     EXPECT_EQ(report.odometerSentence,
-              "Когда одометр насчитает 1000 км, автомобиль на самом деле проедет " + row.odometer +
-                  " км.");
+              "За 1000 км по одометру автомобиль на самом деле проедет " + row.odometer + " км.");
     EXPECT_EQ(report.limitSentence,
               "Обычно советуют, чтобы наружный диаметр отличался от рекомендованного не больше чем "
               "на 3 %. Здесь разница " +

@@ -516,7 +516,7 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     EXPECT_EQ(textOf("Real130"), "137.9");
     EXPECT_EQ(textOf("DiameterPercent"), "6.05");
     EXPECT_EQ(textOf("OdometerSentence"),
-              "Когда одометр насчитает 1000 км, автомобиль на самом деле проедет 1060.5 км.");
+              "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
 
     auto* pages = f.find<QTabWidget>("PageControl1");
     pages->setCurrentIndex(2);
@@ -800,6 +800,11 @@ TEST_P(Form1Colours, EveryTextReads) {
     f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo2"))->viewport());
     readsWhole(f.find<QTextEdit>(QStringLiteral("RichEdit1"))->viewport());
+
+    f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+    const QWidget* speedometer = f.find<QWidget>(QStringLiteral("TabSheet3"));
+    for (const QLabel* label : speedometer->findChildren<QLabel*>()) readsWhole(label);
+    readsWhole(f.find<QSpinBox>(QStringLiteral("SpeedEdit"))->findChild<QLineEdit*>());
     EXPECT_TRUE(f.boxes.isEmpty());
 }
 
