@@ -1,14 +1,18 @@
 // Invariant: for any six texts and any separator, the comparison writes its thirteen labels in
 // their order and ends, or stops after fewer writes with EConvertError or EOverflow; every text
-// written is non-empty.
+// written is non-empty. The speedometer page's report for the same texts and any speed of its box
+// gives either one sentence and no figure, or every figure, none of them "inf" or "nan".
 
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "comparison.h"
 #include "errors.h"
+#include "float_to_text.h"
 #include "fuzz_input.h"
+#include "speedometer.h"
 
 namespace {
 
@@ -28,12 +32,50 @@ bool stoppedByConversionOrOverflow(const std::exception_ptr& failure) {
     }
 }
 
+// Every figure of a report that has them: non-empty, and made only of digits, "-" and the
+// separator (no "inf", "nan" or exponent).
+bool wellFormed(const std::string& figure, const std::string& separator) {
+    if (figure.empty()) return false;
+    std::string rest = figure;
+    if (rest.front() == '-') rest.erase(0, 1);
+    if (const std::size_t at = rest.find(separator); at != std::string::npos) {
+        rest.erase(at, separator.size());
+    }
+    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
+}
+
+void checkSpeedometer(const std::array<std::string_view, 6>& texts, int speed,
+                      char32_t separator) {
+    const sizecompare::SpeedometerReport report =
+        sizecompare::speedometerReport(texts, speed, separator);
+    std::string separatorText;
+    rt::appendUtf8(separatorText, separator);
+    const std::string figures[] = {report.recommended.diameter,
+                                   report.recommended.circumference,
+                                   report.recommended.revolutions,
+                                   report.chosen.diameter,
+                                   report.chosen.circumference,
+                                   report.chosen.revolutions,
+                                   report.diameterDifference,
+                                   report.diameterPercent,
+                                   report.circumferenceDifference,
+                                   report.revolutionsDifference,
+                                   report.speeds.back().real,
+                                   report.speeds.back().difference};
+    for (const std::string& figure : figures) {
+        if (report.problem.empty() != wellFormed(figure, separatorText)) std::abort();
+    }
+    if (report.problem.empty() == report.speedSentence.empty()) std::abort();
+    if (!report.problem.empty() && report.chosenOuter != 0) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     const char32_t separator = input.separator();
-    const sizecompare::ComparisonRun run = sizecompare::compareSizes(input.texts<6>(), separator);
+    const std::array<std::string_view, 6> texts = input.texts<6>();
+    const sizecompare::ComparisonRun run = sizecompare::compareSizes(texts, separator);
 
     if (run.failure ? run.count >= run.writes.size() || !stoppedByConversionOrOverflow(run.failure)
                     : run.count != run.writes.size()) {
@@ -44,5 +86,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
+    const int speed = sizecompare::kLowestSpeed +
+                      (input.byte() * 256 + input.byte()) %
+                          (sizecompare::kHighestSpeed - sizecompare::kLowestSpeed + 1);
+    checkSpeedometer(texts, speed, separator);
     return 0;
 }

@@ -60,19 +60,19 @@ class Run {
 
 const Extended kHundred = Extended::fromInt(100);
 const Extended kTwo = Extended::fromInt(2);
-const Extended kInch = Extended::inchMillimetres();
 
-// D = ((w * a) / 100) * 2 + r * 25.4, from its own three conversions.
+// D from its own three conversions, read in the boxes' order: of two rejected texts, the first
+// box's is the one reported.
 double outerDiameter(const Run& run, int widthBox) {
     const Extended w = run.read(widthBox);
     const Extended a = run.read(widthBox + 1);
     const Extended r = run.read(widthBox + 2);
-    const Extended twiceProfile = ((w * a) / kHundred) * kTwo;  // kept in extended
-    const Extended rim = r * kInch;
-    return store(twiceProfile + rim);
+    return sizecompare::outerDiameter(w, a, r);
 }
 
-double innerDiameter(const Run& run, int widthBox) { return store(run.read(widthBox + 2) * kInch); }
+double innerDiameter(const Run& run, int widthBox) {
+    return rimDiameter(run.read(widthBox + 2));
+}
 
 double profileHeight(const Run& run, int widthBox) {
     const Extended w = run.read(widthBox);
@@ -124,6 +124,13 @@ void compare(Run& run) {
 }
 
 }  // namespace
+
+double outerDiameter(Extended width, Extended aspect, Extended rim) {
+    const Extended twiceProfile = ((width * aspect) / kHundred) * kTwo;  // kept in extended
+    return store(twiceProfile + rim * Extended::inchMillimetres());
+}
+
+double rimDiameter(Extended rim) { return store(rim * Extended::inchMillimetres()); }
 
 ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator) {
     ComparisonRun result;  // built in place: returned without a copy of its texts

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "extended.h"
+
 namespace sizecompare {
 
 struct LabelWrite {
@@ -23,6 +25,12 @@ struct ComparisonRun {
     // wrote all thirteen labels.
     std::exception_ptr failure;
 };
+
+// One size's outer diameter D = ((w * a) / 100) * 2 + r * 25.4 and rim diameter C = r * 25.4 in
+// millimetres, each stored as a double as the report stores it (EOverflow beyond that range).
+// The report and the speedometer page compute their diameters here, so both show the same D.
+double outerDiameter(rt::Extended width, rt::Extended aspect, rt::Extended rim);
+double rimDiameter(rt::Extended rim);
 
 // texts: ComboBox1..ComboBox6 (old width, aspect, rim; new width, aspect, rim).
 ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator);

@@ -22,6 +22,8 @@
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "screen_fit.h"
+#include "speedometer.h"
+#include "speedometer_page.h"
 #include "tyre_sizes.h"
 #include "ui_form1.h"
 
@@ -85,6 +87,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     {
         const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
+        // A page of its own after the two of the form; its fonts are set with the form's.
+        TabSheet3 = new SpeedometerPage;
+        ui_->PageControl1->addTab(TabSheet3, QStringLiteral("Спидометр и пробег"));
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
@@ -111,12 +116,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox5, sizecompare::kAspectRatios, "70");
     fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
-    // Connected only now: the texts the form set up fire nothing.
+    // The speedometer page shows the start sizes' figures at once; the report waits for a change.
+    showSpeedometer();
+
+    // Connected only now: the texts the form set up fire nothing. The page follows a change
+    // first, so that it is up to date when the report's error box comes up.
     const auto run = [this] { gui::Application::guard([this] { Button1Click(); }); };
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
+        connect(box, &gui::ComboBox::changed, this, &TForm1::showSpeedometer);
         connect(box, &gui::ComboBox::changed, this, run);
     }
+    connect(TabSheet3, &SpeedometerPage::shownSpeedChanged, this, &TForm1::showSpeedometer);
     connect(ui_->Button1, &QPushButton::clicked, this, run);
 }
 
@@ -147,21 +158,41 @@ QIcon TForm1::mainIcon() {
     return gui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
 }
 
-void TForm1::Button1Click() {
-    const std::array<QString, 6> texts = {
-        ui_->ComboBox1->currentText(), ui_->ComboBox2->currentText(),
-        ui_->ComboBox3->currentText(), ui_->ComboBox4->currentText(),
-        ui_->ComboBox5->currentText(), ui_->ComboBox6->currentText()};
-    emit textsRead(QStringList(texts.begin(), texts.end()));
+namespace {
 
+// The six texts as the cores read them: UTF-8, viewed in place.
+struct Utf8Texts {
+    explicit Utf8Texts(const std::array<QString, 6>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            utf8[i] = texts[i].toStdString();
+            views[i] = utf8[i];
+        }
+    }
     std::array<std::string, 6> utf8;
     std::array<std::string_view, 6> views;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        utf8[i] = texts[i].toStdString();
-        views[i] = utf8[i];
-    }
+};
+
+}  // namespace
+
+std::array<QString, 6> TForm1::sizeTexts() const {
+    return {ui_->ComboBox1->currentText(), ui_->ComboBox2->currentText(),
+            ui_->ComboBox3->currentText(), ui_->ComboBox4->currentText(),
+            ui_->ComboBox5->currentText(), ui_->ComboBox6->currentText()};
+}
+
+void TForm1::showSpeedometer() {
+    const Utf8Texts texts(sizeTexts());
+    TabSheet3->showReport(sizecompare::speedometerReport(texts.views, TabSheet3->shownSpeed(),
+                                                         gui::RegionalSettings::decimalSeparator()));
+}
+
+void TForm1::Button1Click() {
+    const std::array<QString, 6> texts = sizeTexts();
+    emit textsRead(QStringList(texts.begin(), texts.end()));
+
+    const Utf8Texts utf8(texts);
     const sizecompare::ComparisonRun run =
-        sizecompare::compareSizes(views, gui::RegionalSettings::decimalSeparator());
+        sizecompare::compareSizes(utf8.views, gui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
         gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
         label->setText(QString::fromStdString(run.writes[i].text));

@@ -1,10 +1,12 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// and the reference page. Every change of a combo box's text runs Button1Click once.
+// the reference page, and the speedometer page. Every change of a combo box's text runs
+// Button1Click once, after the speedometer page has followed it.
 
 #include <QIcon>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string_view>
 
@@ -15,6 +17,8 @@ class Form1;
 namespace gui {
 class AutoSizeLabel;
 }
+
+class SpeedometerPage;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -30,6 +34,10 @@ class TForm1 : public QWidget {
     // result overflows, throws that failure after the labels written so far.
     void Button1Click();
 
+    // The third page's figures for the six sizes and its speed; a text that is not a number gives
+    // a sentence on the page and nothing else.
+    void showSpeedometer();
+
   signals:
     // The six combo texts as each run of Button1Click reads them (lets tests see every run).
     void textsRead(const QStringList& texts);
@@ -42,5 +50,8 @@ class TForm1 : public QWidget {
     gui::AutoSizeLabel* reportLabel(std::string_view name) const;
     void nameForScreenReaders(gui::AutoSizeLabel* label) const;
 
+    std::array<QString, 6> sizeTexts() const;
+
     std::unique_ptr<Ui::Form1> ui_;
+    SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
 };

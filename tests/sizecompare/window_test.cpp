@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -108,6 +109,11 @@ class Form {
     }
     QComboBox* combo(int n) { return find<QComboBox>(QString("ComboBox%1").arg(n)); }
 
+    // What a screen reader says of the label.
+    QString accessibleName(const char* label) {
+        return QAccessible::queryAccessibleInterface(find<QLabel>(label))->text(QAccessible::Name);
+    }
+
     Report report() {
         Report texts;
         for (const char* name : kReportLabels) texts[name] = find<QLabel>(name)->text();
@@ -174,10 +180,7 @@ TEST(Form1, EverySizeBoxCarriesTheNameOfItsRow) {
 // A screen reader reads each value with its row and column, updated with the value.
 TEST(Form1, ScreenReadersHearEveryValueWithItsRowAndColumn) {
     Form f;
-    const auto nameOf = [&f](const char* label) {
-        return QAccessible::queryAccessibleInterface(f.find<QLabel>(label))
-            ->text(QAccessible::Name);
-    };
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("Label8"), "Ширина шины (А), мм, старый размер: 0");
     f.paste(1, "18");
     f.paste(1, "185");  // the start sizes, whose report is known
@@ -481,7 +484,8 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
         QPainter painter(&image);
         painter.setFont(label->font());
         painter.translate(where.topLeft() - around.topLeft());
-        painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip,
+        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip | wrap,
                          label->text());
     }
     QList<QPoint> ink;
@@ -492,6 +496,100 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
         }
     }
     return ink;
+}
+
+// The speedometer page: the figures of the start sizes from the start, and of every change of a
+// size on the first page or of the page's own speed.
+TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
+    Form f;
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч");
+    EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
+    EXPECT_TRUE(f.runs.empty());
+
+    // 195/65 R15 -> 205/65 R16: 90 * 672.9 / 634.5 = 95.446...
+    for (const auto& [n, text] : {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"},
+                                  {5, "65"}, {6, "16"}}) {
+        f.paste(n, text);
+    }
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч");
+    EXPECT_EQ(textOf("Real130"), "137.9");
+    EXPECT_EQ(textOf("DiameterPercent"), "6.05");
+    EXPECT_EQ(textOf("OdometerSentence"),
+              "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
+
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(2);
+    auto* speed = f.find<QSpinBox>("SpeedEdit");
+    speed->setFocus();
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(speed, "1x2y0");  // only digits get in
+    EXPECT_EQ(speed->value(), 120);
+    EXPECT_EQ(textOf("Summary"), "При 120 км/ч на спидометре реальная скорость будет 127.3 км/ч");
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(speed, "999");
+    EXPECT_LE(speed->value(), 300);
+    speed->setValue(0);
+    EXPECT_EQ(speed->value(), 1);
+    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_EQ(f.runs.size(), 4u);  // the report ran for the four sizes that changed, not the speed
+}
+
+// A text that is not a number: the report's error box, once, and on the page a sentence naming
+// the size in place of every figure, until the text is a number again.
+TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
+    Form f;
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    f.paste(5, "abc");
+    EXPECT_EQ(f.boxes, QStringList({"'abc' is not a valid floating point value."}));
+    EXPECT_EQ(f.find<QLabel>("Summary")->text(),
+              "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
+              "числами.");
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
+    EXPECT_TRUE(f.find<QSpinBox>("SpeedEdit")->isVisible());
+
+    f.paste(5, "70");
+    EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("Real60")->text(), "70.2");
+    f.paste(1, "-900");  // a number, but no wheel: a sentence and no box
+    EXPECT_EQ(f.find<QLabel>("Summary")->text(),
+              "У рекомендованного размера наружный диаметр получается не больше нуля: такого "
+              "колеса не бывает.");
+    EXPECT_EQ(f.boxes.size(), 1);
+}
+
+TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
+    Form f;
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
+    EXPECT_EQ(nameOf("DiameterRecommended"), "Наружный диаметр, мм, рекомендованный размер: 570.7");
+    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1 км, новый размер: 477");
+    EXPECT_EQ(nameOf("DiameterPercent"), "Разница диаметров, %, разница: 17.05");
+    EXPECT_EQ(nameOf("SpeedDifference130"), "130 км/ч, разница, км/ч: 22.2");
+    f.paste(4, "185");
+    EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
+    // A sentence is read whole, as its label's text.
+    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч");
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("Picture"));
+    EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс");
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм, "
+              "новое выше на 69.3 мм.");
+}
+
+// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box.
+TEST(SpeedometerPage, IsReachedByTheKeyboard) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    f.combo(1)->setFocus();
+    for (int page : {1, 2, 0}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), page);
+    }
+    pages->setCurrentIndex(2);
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(2), QStringList({"SpeedEdit", "tabs"}));
+    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
 }
 
 // Labels size themselves to their texts; the letters of each must then lie inside every control
@@ -702,6 +800,11 @@ TEST_P(Form1Colours, EveryTextReads) {
     f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo2"))->viewport());
     readsWhole(f.find<QTextEdit>(QStringLiteral("RichEdit1"))->viewport());
+
+    f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
+    const QWidget* speedometer = f.find<QWidget>(QStringLiteral("TabSheet3"));
+    for (const QLabel* label : speedometer->findChildren<QLabel*>()) readsWhole(label);
+    readsWhole(f.find<QSpinBox>(QStringLiteral("SpeedEdit"))->findChild<QLineEdit*>());
     EXPECT_TRUE(f.boxes.isEmpty());
 }
 

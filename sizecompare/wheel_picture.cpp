@@ -1,0 +1,99 @@
+#include "wheel_picture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+
+#include "speedometer.h"
+
+namespace {
+
+const QColor kBackground(0xFF, 0xFF, 0xFF);
+const QColor kInk(0x00, 0x00, 0x00);
+const QColor kTyre(0x3A, 0x3A, 0x3A);
+const QColor kRim(0xC8, 0xC8, 0xC8);
+const QColor kRimEdge(0x70, 0x70, 0x70);
+const QColor kMark(0xB0, 0x00, 0x00);  // the difference in height: dark red, 7 : 1 on white
+
+}  // namespace
+
+WheelPicture::WheelPicture(QWidget* parent) : QWidget(parent) {}
+
+void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
+    if (!report.problem.empty()) {
+        wheels_[0] = wheels_[1] = Wheel{};
+        difference_.clear();
+        setAccessibleDescription(QString());
+    } else {
+        wheels_[0] = {report.recommendedOuter, report.recommendedRim,
+                      QStringLiteral("Рекомендованный: %1 мм")
+                          .arg(QString::fromStdString(report.recommended.diameter))};
+        wheels_[1] = {
+            report.chosenOuter, report.chosenRim,
+            QStringLiteral("Новый: %1 мм").arg(QString::fromStdString(report.chosen.diameter))};
+        difference_ =
+            QStringLiteral("Новое колесо ") + QString::fromStdString(report.heightDifference);
+        setAccessibleDescription(QString::fromStdString(report.pictureDescription));
+    }
+    update();
+}
+
+QSize WheelPicture::sizeHint() const { return {560, 280}; }
+
+QSize WheelPicture::minimumSizeHint() const { return {320, 160}; }
+
+void WheelPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    if (!(wheels_[0].outer > 0 && wheels_[1].outer > 0)) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const double top = line * 1.5;  // room for the difference's text above the taller wheel
+    const double ground = height() - line * 1.5;  // the captions go under the ground line
+    const double slot = width() / 2.0;
+    const double largest = std::max(wheels_[0].outer, wheels_[1].outer);
+    const double scale = std::min((ground - top) / largest, (slot - 24) / largest);
+    if (!(scale > 0)) return;
+
+    double tops[2];
+    double rights[2];
+    for (int i = 0; i < 2; ++i) {
+        const Wheel& wheel = wheels_[i];
+        const double radius = wheel.outer * scale / 2;
+        const QPointF centre(slot * i + slot / 2, ground - radius);
+        tops[i] = ground - 2 * radius;
+        rights[i] = centre.x() + radius;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kTyre);
+        painter.drawEllipse(centre, radius, radius);
+        if (wheel.rim > 0) {
+            const double rimRadius = wheel.rim * scale / 2;
+            painter.setPen(QPen(kRimEdge, 1));
+            painter.setBrush(kRim);
+            painter.drawEllipse(centre, rimRadius, rimRadius);
+            painter.setBrush(kRimEdge);
+            painter.drawEllipse(centre, rimRadius / 5, rimRadius / 5);
+        }
+        painter.setPen(kInk);
+        painter.drawText(QRectF(slot * i, ground + line * 0.25, slot, line), Qt::AlignHCenter,
+                         wheel.caption);
+    }
+    painter.setPen(QPen(kInk, 1));
+    painter.drawLine(QPointF(8, ground), QPointF(width() - 8, ground));
+
+    // The tops: a dashed line from the recommended wheel's top across to the new wheel, and the
+    // step between the two tops marked beside the new wheel.
+    QPen dashed(kMark, 1, Qt::DashLine);
+    painter.setPen(dashed);
+    const double markX = std::min(rights[1] + 12, width() - 12.0);
+    painter.drawLine(QPointF(slot / 2, tops[0]), QPointF(markX + 6, tops[0]));
+    painter.drawLine(QPointF(slot + slot / 2, tops[1]), QPointF(markX + 6, tops[1]));
+    painter.setPen(QPen(kMark, 2));
+    painter.drawLine(QPointF(markX, tops[0]), QPointF(markX, tops[1]));
+    painter.setPen(kMark);
+    const double textTop = std::min(tops[0], tops[1]) - line * 1.25;
+    painter.drawText(QRectF(slot, textTop, slot - 8, line), Qt::AlignHCenter, difference_);
+}
