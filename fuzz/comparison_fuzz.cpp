@@ -44,24 +44,17 @@ bool wellFormed(const std::string& figure, const std::string& separator) {
     return !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
 }
 
-void checkSpeedometer(const std::array<std::string_view, 6>& texts, int speed,
-                      char32_t separator) {
+void checkSpeedometer(const std::array<std::string_view, 6>& texts, int speed, char32_t separator) {
     const sizecompare::SpeedometerReport report =
         sizecompare::speedometerReport(texts, speed, separator);
     std::string separatorText;
     rt::appendUtf8(separatorText, separator);
-    const std::string figures[] = {report.recommended.diameter,
-                                   report.recommended.circumference,
-                                   report.recommended.revolutions,
-                                   report.chosen.diameter,
-                                   report.chosen.circumference,
-                                   report.chosen.revolutions,
-                                   report.diameterDifference,
-                                   report.diameterPercent,
-                                   report.circumferenceDifference,
-                                   report.revolutionsDifference,
-                                   report.speeds.back().real,
-                                   report.speeds.back().difference};
+    const std::string figures[] = {report.recommended.diameter,    report.recommended.circumference,
+                                   report.recommended.revolutions, report.chosen.diameter,
+                                   report.chosen.circumference,    report.chosen.revolutions,
+                                   report.diameterDifference,      report.diameterPercent,
+                                   report.circumferenceDifference, report.revolutionsDifference,
+                                   report.speeds.back().real,      report.speeds.back().difference};
     for (const std::string& figure : figures) {
         if (report.problem.empty() != wellFormed(figure, separatorText)) std::abort();
     }

@@ -70,9 +70,7 @@ double outerDiameter(const Run& run, int widthBox) {
     return sizecompare::outerDiameter(w, a, r);
 }
 
-double innerDiameter(const Run& run, int widthBox) {
-    return rimDiameter(run.read(widthBox + 2));
-}
+double innerDiameter(const Run& run, int widthBox) { return rimDiameter(run.read(widthBox + 2)); }
 
 double profileHeight(const Run& run, int widthBox) {
     const Extended w = run.read(widthBox);

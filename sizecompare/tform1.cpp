@@ -182,8 +182,8 @@ std::array<QString, 6> TForm1::sizeTexts() const {
 
 void TForm1::showSpeedometer() {
     const Utf8Texts texts(sizeTexts());
-    TabSheet3->showReport(sizecompare::speedometerReport(texts.views, TabSheet3->shownSpeed(),
-                                                         gui::RegionalSettings::decimalSeparator()));
+    TabSheet3->showReport(sizecompare::speedometerReport(
+        texts.views, TabSheet3->shownSpeed(), gui::RegionalSettings::decimalSeparator()));
 }
 
 void TForm1::Button1Click() {

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-#include "application.h"
+#include "error_boxes.h"
 #include "face_checks.h"
 #include "form_face.h"
 #include "jpeg_decoder.h"
@@ -87,8 +87,6 @@ class Form {
   public:
     explicit Form(char32_t separator = U'.') {
         gui::RegionalSettings::pin(separator);
-        gui::Application::setErrorBox(
-            [this](const QString&, const QString& text) { boxes.append(text); });
         QObject::connect(&form, &TForm1::textsRead,
                          [this](const QStringList& texts) { runs.push_back(texts); });
         form.show();
@@ -96,10 +94,7 @@ class Form {
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     }
-    ~Form() {
-        gui::Application::setErrorBox({});
-        gui::RegionalSettings::pin(std::nullopt);
-    }
+    ~Form() { gui::RegionalSettings::pin(std::nullopt); }
 
     template <class Widget>
     Widget* find(const QString& name) {
@@ -136,8 +131,8 @@ class Form {
         return widths;
     }
 
+    error_boxes::Recorder boxes;
     TForm1 form;
-    QStringList boxes;
     std::vector<QStringList> runs;
 };
 
@@ -157,7 +152,7 @@ TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
     EXPECT_EQ(f.combo(1)->itemText(26), " ");
     EXPECT_EQ(f.combo(4)->itemText(25), "365");
     EXPECT_TRUE(f.runs.empty());
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
     EXPECT_FALSE(f.find<QPushButton>("Button1")->isVisible());
     EXPECT_EQ(f.find<QTabWidget>("PageControl1")->currentIndex(), 0);
     EXPECT_EQ(f.form.windowTitle(),
@@ -195,12 +190,12 @@ TEST(Form1, ErasingAndRetypingTheWidthRunsTheHandlerForEveryKeystroke) {
     Form f;
     QComboBox* width = f.combo(1);
     for (int i = 0; i < 3; ++i) QTest::keyClick(width, Qt::Key_Backspace);
-    EXPECT_EQ(f.boxes, QStringList{"'' is not a valid floating point value."});
+    EXPECT_EQ(f.boxes.texts(), QStringList{"'' is not a valid floating point value."});
     EXPECT_EQ(f.find<QLabel>("Label8")->text(), "1");  // from the run for "1"; "" wrote nothing
     QTest::keyClicks(width, "195");
 
     EXPECT_EQ(f.widthsSeen(), QStringList({"18", "1", "", "1", "19", "195"}));
-    EXPECT_EQ(f.boxes.size(), 1);
+    EXPECT_EQ(f.boxes.size(), 1u);
     Report expected = startSizesReport();
     expected["Label8"] = "195";
     expected["Label10"] = "583.7";
@@ -242,7 +237,7 @@ TEST(Form1, EveryWayOfPickingAnEntryRunsTheHandlerOnce) {
         c.pick(f);
         ASSERT_EQ(f.runs.size(), 1u);
         EXPECT_EQ(f.runs[0], c.texts);
-        EXPECT_TRUE(f.boxes.isEmpty());
+        EXPECT_TRUE(f.boxes.empty());
         EXPECT_NE(f.report(), startReport());
     }
 }
@@ -255,7 +250,7 @@ TEST(Form1, TheSingleSpaceEntryIsRejectedAndLeavesTheWholeReport) {
     f.pickWithMouse(1, 26);
     EXPECT_EQ(f.combo(1)->currentText(), " ");
     EXPECT_EQ(f.runs.size(), 2u);
-    EXPECT_EQ(f.boxes, QStringList{"' ' is not a valid floating point value."});
+    EXPECT_EQ(f.boxes.texts(), QStringList{"' ' is not a valid floating point value."});
     EXPECT_EQ(f.report(), before);
 }
 
@@ -300,7 +295,7 @@ TEST(Form1, AFailedRunKeepsTheLabelsWrittenBeforeIt) {
         Form f;
         f.paste(c.box, c.text);
         ASSERT_EQ(f.runs.size(), 1u);
-        EXPECT_EQ(f.boxes, QStringList{c.errorBox});
+        EXPECT_EQ(f.boxes.texts(), QStringList{c.errorBox});
         Report expected = startReport();
         for (const char* name : c.rewritten) expected[name] = startSizesReport()[name];
         EXPECT_EQ(f.report(), expected);
@@ -316,13 +311,13 @@ TEST(Form1, NumbersFollowTheRegionalDecimalSeparatorAsItChanges) {
 
     f.paste(1, "12,5");
     EXPECT_EQ(f.find<QLabel>("Label10")->text(), "346,45");
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
 
     gui::RegionalSettings::pin(U'.');  // the user changes the setting while the window is open
     f.paste(1, "185");
     EXPECT_EQ(f.report(), startSizesReport());
     f.paste(1, "12,5");
-    EXPECT_EQ(f.boxes, QStringList{"'12,5' is not a valid floating point value."});
+    EXPECT_EQ(f.boxes.texts(), QStringList{"'12,5' is not a valid floating point value."});
 }
 
 TEST(Form1, APastedWidthOfTwentyThousandZerosReadsAsZero) {
@@ -331,7 +326,7 @@ TEST(Form1, APastedWidthOfTwentyThousandZerosReadsAsZero) {
     f.paste(1, width);
     EXPECT_EQ(f.combo(1)->currentText(), width);
     ASSERT_EQ(f.runs.size(), 1u);
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
     Report expected = startSizesReport();
     for (const char* name : {"Label8", "Label24"}) expected[name] = "0";
     expected["Label10"] = "330.2";
@@ -508,8 +503,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     EXPECT_TRUE(f.runs.empty());
 
     // 195/65 R15 -> 205/65 R16: 90 * 672.9 / 634.5 = 95.446...
-    for (const auto& [n, text] : {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"},
-                                  {5, "65"}, {6, "16"}}) {
+    for (const auto& [n, text] :
+         {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"}, {5, "65"}, {6, "16"}}) {
         f.paste(n, text);
     }
     EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч");
@@ -531,7 +526,7 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     EXPECT_LE(speed->value(), 300);
     speed->setValue(0);
     EXPECT_EQ(speed->value(), 1);
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
     EXPECT_EQ(f.runs.size(), 4u);  // the report ran for the four sizes that changed, not the speed
 }
 
@@ -541,7 +536,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
     Form f;
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(2);
     f.paste(5, "abc");
-    EXPECT_EQ(f.boxes, QStringList({"'abc' is not a valid floating point value."}));
+    EXPECT_EQ(f.boxes.texts(), QStringList({"'abc' is not a valid floating point value."}));
     EXPECT_EQ(f.find<QLabel>("Summary")->text(),
               "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
               "числами.");
@@ -555,7 +550,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
     EXPECT_EQ(f.find<QLabel>("Summary")->text(),
               "У рекомендованного размера наружный диаметр получается не больше нуля: такого "
               "колеса не бывает.");
-    EXPECT_EQ(f.boxes.size(), 1);
+    EXPECT_EQ(f.boxes.size(), 1u);
 }
 
 TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
@@ -594,7 +589,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
 
 // Labels size themselves to their texts; the letters of each must then lie inside every control
 // that holds it and clear of every other control on its page, whatever the report says.
-TEST(Form1, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
+TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
     struct Case {
         const char* name;
         QStringList sizes;  // pasted into ComboBox1 to ComboBox6 in turn
@@ -614,7 +609,7 @@ TEST(Form1, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         SCOPED_TRACE(c.name);
         Form f;
         for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
-        ASSERT_TRUE(f.boxes.isEmpty());
+        ASSERT_TRUE(f.boxes.empty());
         auto* pages = f.find<QTabWidget>("PageControl1");
         for (int index = 0; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);
@@ -670,7 +665,7 @@ void expectWholeText(const TextBox* box) {
 }
 
 // The last lines: the shop's ICQ number in both advertisements, the speed symbol ZR in the tables.
-TEST(Form1, EveryTextBoxShowsItsWholeText) {
+TEST(Form1AtEveryScale, EveryTextBoxShowsItsWholeText) {
     Form f;
     expectWholeText(f.find<QPlainTextEdit>("Memo1"));
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
@@ -679,7 +674,7 @@ TEST(Form1, EveryTextBoxShowsItsWholeText) {
 }
 
 // The tab captions, the report's caption and every entry of the size lists, each whole.
-TEST(Form1, EveryCaptionAndListEntryIsWhole) {
+TEST(Form1AtEveryScale, EveryCaptionAndListEntryIsWhole) {
     Form f;
     const QTabBar* tabs = f.find<QTabWidget>("PageControl1")->tabBar();
     for (int index = 0; index < tabs->count(); ++index) {
@@ -715,7 +710,7 @@ TEST(Form1, EveryCaptionAndListEntryIsWhole) {
 // Every control, the report's frame and labels among them, draws in the form face. The frame is
 // styled by a style sheet, so it takes its face from the application's font rather than from the
 // form: the application's font is the form face, and the caption keeps the group's 21 pixels.
-TEST(Form1, EveryControlDrawsInTheFormsFace) {
+TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
     Form f;
     const QString face = f.form.fontInfo().family();
     EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
@@ -743,7 +738,7 @@ TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
     EXPECT_EQ(tyre->picture().size(), QSize(334, 264));
     EXPECT_EQ(banner->picture().size(), QSize(276, 35));
     EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
     EXPECT_FALSE(TForm1::mainIcon().isNull());
 }
 
@@ -773,14 +768,7 @@ TEST_P(Form1Colours, EveryTextReads) {
     Form f;
     f.paste(1, QStringLiteral("195"));  // a report with every value and the conclusion
     auto* window = &f.form;
-    const auto readsWhole = [window](const QWidget* widget) {
-        if (widget->isVisible()) {
-            EXPECT_TRUE(legibility::reads(window, widget));
-        }
-    };
-    for (const QLabel* label : f.form.findChildren<QLabel*>()) readsWhole(label);
-    for (int n = 1; n <= 6; ++n) readsWhole(f.combo(n)->lineEdit());
-    readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo1"))->viewport());
+    legibility::expectEveryTextReads(window);  // on every page
 
     const auto* report = f.find<QGroupBox>(QStringLiteral("GroupBox1"));
     QStyleOptionGroupBox option;
@@ -796,16 +784,7 @@ TEST_P(Form1Colours, EveryTextReads) {
         EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))
             << "tab " << tab;
     }
-
-    f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    readsWhole(f.find<QPlainTextEdit>(QStringLiteral("Memo2"))->viewport());
-    readsWhole(f.find<QTextEdit>(QStringLiteral("RichEdit1"))->viewport());
-
-    f.find<QTabWidget>(QStringLiteral("PageControl1"))->setCurrentIndex(2);
-    const QWidget* speedometer = f.find<QWidget>(QStringLiteral("TabSheet3"));
-    for (const QLabel* label : speedometer->findChildren<QLabel*>()) readsWhole(label);
-    readsWhole(f.find<QSpinBox>(QStringLiteral("SpeedEdit"))->findChild<QLineEdit*>());
-    EXPECT_TRUE(f.boxes.isEmpty());
+    EXPECT_TRUE(f.boxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, Form1Colours, testing::ValuesIn(legibility::kSchemes),
