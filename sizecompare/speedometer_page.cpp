@@ -1,7 +1,9 @@
 #include "speedometer_page.h"
 
+#include <QKeyEvent>
 #include <QLabel>
-#include <QSpinBox>
+#include <QLineEdit>
+#include <QValidator>
 #include <array>
 #include <string>
 
@@ -19,19 +21,69 @@ void nameForScreenReaders(QLabel* value, const QLabel* row, const char* column) 
         QStringLiteral("%1, %2: %3").arg(row->text(), QString::fromUtf8(column), value->text()));
 }
 
+// The speed box takes whole km/h from the lowest to the highest speed and nothing else: digits
+// only, at most three; an empty box or a lone "0" may stand while the user types.
+class SpeedValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override {
+        if (input.isEmpty()) return Intermediate;
+        if (input.size() > 3) return Invalid;
+        for (const QChar c : input) {
+            if (c < u'0' || c > u'9') return Invalid;
+        }
+        const int speed = input.toInt();
+        if (speed > sizecompare::kHighestSpeed) return Invalid;
+        return speed >= sizecompare::kLowestSpeed ? Acceptable : Intermediate;
+    }
+};
+
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
     ui_->setupUi(this);
-    ui_->SpeedEdit->setRange(sizecompare::kLowestSpeed, sizecompare::kHighestSpeed);
-    ui_->SpeedEdit->setValue(sizecompare::kStartSpeed);
-    connect(ui_->SpeedEdit, &QSpinBox::valueChanged, this, &SpeedometerPage::shownSpeedChanged);
+    QLineEdit* box = ui_->SpeedEdit;
+    box->setValidator(new SpeedValidator(box));
+    box->installEventFilter(this);
+    setShownSpeed(sizecompare::kStartSpeed);
+    // Every accepted keystroke counts at once; a box left empty or at "0" gets its last speed back
+    // when the user leaves it or presses Enter (eventFilter).
+    connect(box, &QLineEdit::textEdited, this, [this] {
+        if (ui_->SpeedEdit->hasAcceptableInput()) setShownSpeed(ui_->SpeedEdit->text().toInt());
+    });
 }
 
 SpeedometerPage::~SpeedometerPage() = default;
 
-int SpeedometerPage::shownSpeed() const { return ui_->SpeedEdit->value(); }
+int SpeedometerPage::shownSpeed() const { return speed_; }
+
+void SpeedometerPage::setShownSpeed(int speed) {
+    if (speed < sizecompare::kLowestSpeed) speed = sizecompare::kLowestSpeed;
+    if (speed > sizecompare::kHighestSpeed) speed = sizecompare::kHighestSpeed;
+    const QString text = QString::number(speed);
+    if (ui_->SpeedEdit->text() != text) ui_->SpeedEdit->setText(text);
+    if (speed == speed_) return;
+    speed_ = speed;
+    emit shownSpeedChanged();
+}
+
+// The arrow keys step the speed by one, as in a spin box; leaving the box or Enter puts the speed
+// in force back into it.
+bool SpeedometerPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ui_->SpeedEdit) return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) setShownSpeed(speed_);
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            setShownSpeed(speed_ + (key == Qt::Key_Up ? 1 : -1));
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) setShownSpeed(speed_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
     Ui::SpeedometerPage& ui = *ui_;

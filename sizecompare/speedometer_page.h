@@ -21,8 +21,10 @@ class SpeedometerPage : public QWidget {
     explicit SpeedometerPage(QWidget* parent = nullptr);
     ~SpeedometerPage() override;
 
-    // The speed in the speed box, km/h.
+    // The speed in the speed box, km/h: its text when that is a speed, else the last one it held.
     int shownSpeed() const;
+    // Puts a speed into the box, brought into the box's range.
+    void setShownSpeed(int speed);
 
     // Writes every figure and sentence of the report, or, for a report without figures, its
     // sentence alone in the page's first line with every figure hidden.
@@ -31,6 +33,10 @@ class SpeedometerPage : public QWidget {
   signals:
     void shownSpeedChanged();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     std::unique_ptr<Ui::SpeedometerPage> ui_;
+    int speed_ = 0;
 };

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -515,17 +514,32 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
 
     auto* pages = f.find<QTabWidget>("PageControl1");
     pages->setCurrentIndex(2);
-    auto* speed = f.find<QSpinBox>("SpeedEdit");
+    auto* speed = f.find<QLineEdit>("SpeedEdit");
     speed->setFocus();
-    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(speed, "1x2y0");  // only digits get in
-    EXPECT_EQ(speed->value(), 120);
-    EXPECT_EQ(textOf("Summary"), "При 120 км/ч на спидометре реальная скорость будет 127.3 км/ч");
-    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(speed, "999");
-    EXPECT_LE(speed->value(), 300);
-    speed->setValue(0);
-    EXPECT_EQ(speed->value(), 1);
+    const auto retype = [speed](const char* keys) {
+        QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(speed, keys);
+    };
+    const auto summaryAt = [](const char* shown, const char* real) {
+        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч")
+            .arg(shown, real);
+    };
+    retype("1x2y0");  // only digits get in
+    EXPECT_EQ(speed->text(), "120");
+    EXPECT_EQ(textOf("Summary"), summaryAt("120", "127.3"));
+    retype("999");  // nor a speed above 300
+    EXPECT_EQ(speed->text(), "99");
+    QTest::keyClick(speed, Qt::Key_Up);
+    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    retype("0");  // may stand while typing, and changes nothing
+    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    QTest::keyClick(speed, Qt::Key_Backspace);
+    QTest::keyClick(speed, Qt::Key_Tab);  // an empty box left gets its speed back
+    EXPECT_EQ(speed->text(), "100");
+    retype("300");
+    QTest::keyClick(speed, Qt::Key_Up);
+    EXPECT_EQ(speed->text(), "300");
+    EXPECT_EQ(textOf("Summary"), summaryAt("300", "318.2"));
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_EQ(f.runs.size(), 4u);  // the report ran for the four sizes that changed, not the speed
 }
@@ -541,7 +555,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
               "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
               "числами.");
     EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
-    EXPECT_TRUE(f.find<QSpinBox>("SpeedEdit")->isVisible());
+    EXPECT_TRUE(f.find<QLineEdit>("SpeedEdit")->isVisible());
 
     f.paste(5, "70");
     EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
