@@ -13,6 +13,7 @@ packages=(
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian autopkgtest
+  devscripts  # hardening-check on the packaged programs (tools/package.sh)
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
