@@ -45,6 +45,12 @@ if(WIN32)
 endif()
 include(GNUInstallDirs)
 
+# The linker's map of a program, <target>.map beside it: which members of which libraries went
+# into the program file. The Windows tests check the release's third-party notices against it.
+function(link_map target)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+endfunction()
+
 # Targets with nothing for Qt's generators: no Q_OBJECT, form or resource file of their own (the
 # number runtime, both cores, the JPEG decoder, plain tests, benchmarks and fuzz targets). moc, uic
 # and rcc then neither scan nor wait on them, and a target that must not depend on Qt gets no Qt

@@ -20,6 +20,7 @@ packages=(
   wine64 wine64-preloader  # the preloader keeps Wine's fixed addresses free (wine-display.sh)
   nsis zip unzip  # the Windows release: installer and portable archive
   libxml2-utils  # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
+  python3  # tools/windows-notices.py
   shellcheck  # tools/check-scripts.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu

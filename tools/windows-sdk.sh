@@ -14,6 +14,9 @@
 # (<hash> is a short hash of the options, our patches and the toolchain files), and
 # <target>-current points at it, which is where the toolchain files look. A folder that is
 # complete is reused; one left incomplete (an interrupted build) is built again from scratch.
+# The Debian source packages it was built from stay in its source/ folder: the Windows release
+# owes them to its users (its source archive holds them) and its notices are read from them. A
+# complete folder made before it kept them gets them, without being built again.
 # Qt's build tools (moc, rcc, uic) are the host's: the target's Qt is the host's version.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -114,17 +117,25 @@ configuration=$({
 base=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
+sources_only=false
 if [ -f "$prefix/.complete" ]; then
     ln -sfn "$name" "$base/$target-current"
-    echo "windows-sdk: $prefix is complete"
-    exit 0
+    if [ -f "$prefix/source/.complete" ]; then
+        echo "windows-sdk: $prefix is complete"
+        exit 0
+    fi
+    sources_only=true
 fi
-rm -rf "$prefix"
+if ! "$sources_only"; then rm -rf "$prefix"; fi
 work=$base/work-$target
 rm -rf "$work"
 mkdir -p "$work" "$prefix"
 log=$work/build.log
-echo "windows-sdk: building into $prefix (log: $log)"
+if "$sources_only"; then
+    echo "windows-sdk: $prefix is complete; fetching the source packages it was built from"
+else
+    echo "windows-sdk: building into $prefix (log: $log)"
+fi
 fail() {
     echo "windows-sdk: $1 failed; the end of $log:" >&2
     tail -n 60 "$log" >&2
@@ -170,9 +181,28 @@ apt_options=(
     -o "Debug::NoLocking=1"
 )
 apt-get "${apt_options[@]}" update >>"$log" 2>&1 || fail "apt-get update (private source list)"
+source_packages=("qt6-base=$host_qt" "libjpeg-turbo=$jpeg_version")
+# The source packages as Debian publishes them (.dsc, original and Debian tarballs), kept in the
+# SDK's folder.
+keep_source_packages() {
+    rm -rf "$prefix/source"
+    mkdir -p "$prefix/source"
+    cp "$work"/*.dsc "$work"/*.tar.* "$prefix/source/"
+    touch "$prefix/source/.complete"
+}
+if "$sources_only"; then
+    (
+        cd "$work"
+        apt-get "${apt_options[@]}" source --download-only "${source_packages[@]}"
+    ) >>"$log" 2>&1 || fail "apt-get source --download-only"
+    keep_source_packages
+    rm -rf "$work"
+    echo "windows-sdk: $prefix is complete, with its source packages"
+    exit 0
+fi
 (
     cd "$work"
-    apt-get "${apt_options[@]}" source "qt6-base=$host_qt" "libjpeg-turbo=$jpeg_version"
+    apt-get "${apt_options[@]}" source "${source_packages[@]}"
 ) >>"$log" 2>&1 || fail "apt-get source"
 qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
@@ -215,6 +245,7 @@ done
 cmake --build "$work/qt-build" -j "$jobs" >>"$log" 2>&1 || fail "building Qt"
 cmake --install "$work/qt-build" >>"$log" 2>&1 || fail "installing Qt"
 
+keep_source_packages
 rm -rf "$work"
 touch "$prefix/.complete"
 ln -sfn "$name" "$base/$target-current"
