@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Tests the Windows release that CPack wrote into FOLDER (cpack --preset windows-release), as a
+# Tests the Windows release that tools/windows-package.sh wrote into FOLDER, as a
 # user and an administrator would use it, under Wine in a fresh private prefix
 # (FOLDER/check/wineprefix, made anew each run):
-#   - each FILE.sha256 holds FILE's sum; the archive holds one folder with the stripped programs,
-#     the licence, the third-party notices and the read-me (the texts in CR LF, the read-me and
-#     the notices UTF-8 with a byte-order mark), and its programs start;
+#   - each FILE.sha256 holds FILE's sum (the installer, the archive, the source archive); the
+#     source archive holds the project, its commit and the SDK's source packages; the archive
+#     holds one folder with the stripped programs, the licence, the third-party notices and the
+#     read-me (the texts in CR LF, the read-me and the notices UTF-8 with a byte-order mark), and
+#     its programs start;
 #   - "setup.exe /S" installs into Program Files: the files, the all-users Start-menu shortcuts
 #     (target, working folder, icon) and the Uninstall key with the version; the installed
 #     programs start;
@@ -76,9 +78,14 @@ wine_prefix_ready
 "$WINESERVER" -p
 
 echo "== the archive"
-for file in "$name-setup.exe" "$name.zip"; do
+source=tyre-calculators-$version-source
+for file in "$name-setup.exe" "$name.zip" "$source.tar.gz"; do
   if (cd "$out" && sha256sum --quiet -c "$file.sha256"); then ok "$file.sha256"; else fail "$file.sha256"; fi
 done
+# The corresponding source: the project at its commit, and the source packages the SDK was built
+# from, whose every file the .dsc names.
+expect "source archive: the project, its commit and the SDK's source packages" \
+  "$(tar -tzf "$out/$source.tar.gz" | grep -E -c "^$source/(CMakeLists.txt|SOURCE-COMMIT.txt|windows-sdk-source/(qt6-base|libjpeg-turbo)_[^/]*\.dsc)$")" 4
 # Files only: whether an archive lists its folders is the archiver's choice.
 expect "archive contents" "$(unzip -Z1 "$out/$name.zip" | grep -v '/$' | sort | tr '\n' ' ')" \
   "$name/LICENSE.txt $name/README.txt $name/THIRD-PARTY-NOTICES.txt $name/sizecompare.exe $name/wheelsize.exe "
@@ -207,4 +214,5 @@ echo "windows-package-check: $passed passed, $failed failed"
 wine_display_end
 rm -rf "$work"
 echo "== $out"
-(cd "$out" && ls -l "$name-setup.exe" "$name.zip" && cat "$name-setup.exe.sha256" "$name.zip.sha256")
+(cd "$out" && ls -l "$name-setup.exe" "$name.zip" "$source.tar.gz" && cat "$name-setup.exe.sha256" \
+  "$name.zip.sha256" "$source.tar.gz.sha256")
