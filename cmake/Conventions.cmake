@@ -38,6 +38,13 @@ function(project_warnings target)
   endif()
 endfunction()
 
+# Windows program files carry no time of their build in their header (the linker writes one unless
+# told not to), so the same source links to the same bytes. The release's strip writes the time
+# of its commit there instead (SOURCE_DATE_EPOCH, dist/windows/windows-release.cmake.in).
+if(MINGW)
+  add_link_options(LINKER:--no-insert-timestamp)
+endif()
+
 # Install places (bin, share) as the platform names them; on Windows the program files stand at
 # the top of the installation folder, beside each other, as Windows users find them.
 if(WIN32)

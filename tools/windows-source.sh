@@ -22,7 +22,14 @@ if [ ! -f "$sdk/source/.complete" ]; then
 fi
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
+if [ -f "$root/SOURCE-COMMIT.txt" ]; then
+  # A tree unpacked from this very archive, where a release is rebuilt: the same files again
+  # (its builds left out), dated as the archive dates them.
+  commit=$(cat "$root/SOURCE-COMMIT.txt")
+  export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(stat -c %Y "$root/SOURCE-COMMIT.txt")}
+  mkdir "$stage/$name"
+  tar -C "$root" --exclude=./build --exclude=./windows-sdk-source -cf - . | tar -x -C "$stage/$name"
+elif git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
   commit=$(git -C "$root" rev-parse HEAD)
   if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
     echo "windows-source: warning: changes that are not committed are not in the archive" >&2
@@ -30,13 +37,6 @@ if git -C "$root" rev-parse --git-dir >/dev/null 2>&1; then
   export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct)}
   git -C "$root" archive --format=tar --prefix="$name/" "$commit" | tar -x -C "$stage"
   echo "$commit" >"$stage/$name/SOURCE-COMMIT.txt"
-elif [ -f "$root/SOURCE-COMMIT.txt" ]; then
-  # A tree unpacked from this very archive, where a release is rebuilt: the same files again
-  # (its builds left out), dated as the archive dates them.
-  commit=$(cat "$root/SOURCE-COMMIT.txt")
-  export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(stat -c %Y "$root/SOURCE-COMMIT.txt")}
-  mkdir "$stage/$name"
-  tar -C "$root" --exclude=./build --exclude=./windows-sdk-source -cf - . | tar -x -C "$stage/$name"
 else
   echo "windows-source: $root is neither a git clone nor an unpacked source archive" >&2
   exit 1
