@@ -75,8 +75,10 @@ BUNDLED = {
     "zlib": "zlib",
     "harfbuzz": "harfbuzz-ng",
     "libjpeg": "libjpeg",
-    "md4c": "md4c",
 }
+# The components that Qt builds into those libraries, each with all its parts.
+SEPARATE = {"freetype", "freetype-zlib", "freetype-bdf", "freetype-pcf", "libpng", "pcre2",
+            "pcre2-sljit", "harfbuzz-ng", "libjpeg"}
 IJG_SENTENCE = "This software is based in part on the work of the Independent JPEG Group."
 FREETYPE_CREDIT = ("Portions of this software are copyright © {year} The FreeType Project "
                    "(www.freetype.org). All rights reserved.")
@@ -338,7 +340,9 @@ def check(sdk, notices_path, maps):
     _, qt_tarball = source_package(sdk, "qt6-base")
     qt_source = Tarball(qt_tarball, lambda p: p.endswith("qt_attribution.json"))
     for entry in qt_attributions(qt_source):
-        if entry["Id"] not in QT_COMPONENTS:
+        # Those of Qt's own libraries only: a bundled library is known by its file, and FreeType
+        # carries files of zlib's names.
+        if entry["Id"] not in QT_COMPONENTS or entry["Id"] in SEPARATE:
             continue
         base = os.path.normpath(os.path.join(entry["Folder"], entry.get("Path", "")))
         paths = [os.path.join(entry["Folder"], f.strip(",")) for f in entry.get("Files", "").split()]
