@@ -38,12 +38,25 @@ function(project_warnings target)
   endif()
 endfunction()
 
+# Windows program files carry no time of their build in their header (the linker writes one unless
+# told not to), so the same source links to the same bytes. The release's strip writes the time
+# of its commit there instead (SOURCE_DATE_EPOCH, dist/windows/windows-release.cmake.in).
+if(MINGW)
+  add_link_options(LINKER:--no-insert-timestamp)
+endif()
+
 # Install places (bin, share) as the platform names them; on Windows the program files stand at
 # the top of the installation folder, beside each other, as Windows users find them.
 if(WIN32)
   set(CMAKE_INSTALL_BINDIR . CACHE PATH "User executables")
 endif()
 include(GNUInstallDirs)
+
+# The linker's map of a program, <target>.map beside it: which members of which libraries went
+# into the program file. The Windows tests check the release's third-party notices against it.
+function(link_map target)
+  target_link_options(${target} PRIVATE "LINKER:-Map=${CMAKE_CURRENT_BINARY_DIR}/${target}.map")
+endfunction()
 
 # Targets with nothing for Qt's generators: no Q_OBJECT, form or resource file of their own (the
 # number runtime, both cores, the JPEG decoder, plain tests, benchmarks and fuzz targets). moc, uic

@@ -13,11 +13,14 @@ packages=(
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian autopkgtest
+  devscripts  # hardening-check on the packaged programs (tools/package.sh)
   clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine64 wine64-preloader  # the preloader keeps Wine's fixed addresses free (wine-display.sh)
   nsis zip unzip  # the Windows release: installer and portable archive
+  libxml2-utils  # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
+  python3  # tools/windows-notices.py
   shellcheck  # tools/check-scripts.sh
   clang-format  # tools/check-format.sh
   # The number core on other processors: cross compilers, and qemu to run the tests

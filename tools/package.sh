@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package (without its checks: tools/test.sh has run them), lists its contents,
-# runs its installed-package tests (debian/tests, through autopkgtest), then lintian. Everything happens under
-# build/package/: the package is built from a copy of the tree there, since dpkg-buildpackage
-# writes its results beside the source folder.
+# checks the hardening of its programs (hardening-check), runs its installed-package tests
+# (debian/tests, through autopkgtest), then lintian. Everything happens under build/package/: the
+# package is built from a copy of the tree there, since dpkg-buildpackage writes its results beside
+# the source folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$SECONDS
@@ -19,6 +20,14 @@ tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$out/$name-$versi
 deb="$out/${name}_${version}_$(dpkg --print-architecture).deb"
 echo "== contents of $deb"
 dpkg -c "$deb"
+
+echo "== hardening of the packaged programs"
+# The programs as the package holds them, built with Debian's full hardening (debian/rules):
+# position-independent, stack protector, fortified libc calls, read-only relocations bound at
+# start. Debian 12's build flags have no control-flow protection (-fcf-protection) to ask for.
+rm -rf "$out/unpacked"
+dpkg-deb -x "$deb" "$out/unpacked"
+hardening-check --nocfprotection "$out/unpacked/usr/bin/sizecompare" "$out/unpacked/usr/bin/wheelsize"
 
 echo "== the package's own tests (debian/tests) on this machine"
 # autopkgtest's null testbed is this machine itself: it installs the package and the tests'

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Tests the Windows release that CPack wrote into FOLDER (cpack --preset windows-release), as a
+# Tests the Windows release that tools/windows-package.sh wrote into FOLDER, as a
 # user and an administrator would use it, under Wine in a fresh private prefix
 # (FOLDER/check/wineprefix, made anew each run):
-#   - each FILE.sha256 holds FILE's sum; the archive holds one folder with the stripped programs,
-#     the licence and the read-me (UTF-8 with a byte-order mark, CR LF), and its programs start;
+#   - each FILE.sha256 holds FILE's sum (the installer, the archive, the source archive); the
+#     source archive holds the project, its commit and the SDK's source packages; the archive
+#     holds one folder with the stripped programs, the licence, the third-party notices and the
+#     read-me (the texts in CR LF, the read-me and the notices UTF-8 with a byte-order mark), and
+#     its programs start;
 #   - "setup.exe /S" installs into Program Files: the files, the all-users Start-menu shortcuts
 #     (target, working folder, icon) and the Uninstall key with the version; the installed
 #     programs start;
@@ -75,18 +78,31 @@ wine_prefix_ready
 "$WINESERVER" -p
 
 echo "== the archive"
-for file in "$name-setup.exe" "$name.zip"; do
+source=tyre-calculators-$version-source
+for file in "$name-setup.exe" "$name.zip" "$source.tar.gz"; do
   if (cd "$out" && sha256sum --quiet -c "$file.sha256"); then ok "$file.sha256"; else fail "$file.sha256"; fi
 done
+# The corresponding source: the project at its commit, and the source packages the SDK was built
+# from, whose every file the .dsc names.
+expect "source archive: the project, its commit and the SDK's source packages" \
+  "$(tar -tzf "$out/$source.tar.gz" | grep -E -c "^$source/(CMakeLists.txt|SOURCE-COMMIT.txt|windows-sdk-source/(qt6-base|libjpeg-turbo)_[^/]*\.dsc)$")" 4
 # Files only: whether an archive lists its folders is the archiver's choice.
 expect "archive contents" "$(unzip -Z1 "$out/$name.zip" | grep -v '/$' | sort | tr '\n' ' ')" \
-  "$name/LICENSE.txt $name/README.txt $name/sizecompare.exe $name/wheelsize.exe "
+  "$name/LICENSE.txt $name/README.txt $name/THIRD-PARTY-NOTICES.txt $name/sizecompare.exe $name/wheelsize.exe "
 unzip -q "$out/$name.zip" -d "$work/archive"
 files=$work/archive/$name
-expect "read-me starts with the UTF-8 byte-order mark" "$(head -c3 "$files/README.txt" | od -An -tx1)" \
-  " ef bb bf"
-if iconv -f UTF-8 -t UTF-8 "$files/README.txt" >/dev/null; then ok "read-me is UTF-8"; else fail "read-me is not UTF-8"; fi
-for text in README.txt LICENSE.txt; do
+for text in README.txt THIRD-PARTY-NOTICES.txt; do
+  expect "$text starts with the UTF-8 byte-order mark" "$(head -c3 "$files/$text" | od -An -tx1)" \
+    " ef bb bf"
+  if iconv -f UTF-8 -t UTF-8 "$files/$text" >/dev/null; then ok "$text is UTF-8"; else fail "$text is not UTF-8"; fi
+done
+# The sentence that libjpeg-turbo's licence asks every binary distribution to carry.
+if grep -q 'based in part on the work of the Independent JPEG Group' "$files/THIRD-PARTY-NOTICES.txt"; then
+  ok "THIRD-PARTY-NOTICES.txt credits the Independent JPEG Group"
+else
+  fail "THIRD-PARTY-NOTICES.txt does not credit the Independent JPEG Group"
+fi
+for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
   expect "$text: every line ends in CR LF" "$(grep -c $'\r$' "$files/$text")" "$(wc -l <"$files/$text")"
 done
 for program in sizecompare wheelsize; do
@@ -113,8 +129,8 @@ check_installed() {
   local dir=$1 unix_dir size=0 file
   unix_dir=$(unix_path "$dir")
   expect "files in $dir" "$(cd "$unix_dir" 2>&1 && printf '%s ' *)" \
-    "LICENSE.txt sizecompare.exe uninstall.exe wheelsize.exe "
-  for file in sizecompare.exe wheelsize.exe LICENSE.txt; do
+    "LICENSE.txt THIRD-PARTY-NOTICES.txt sizecompare.exe uninstall.exe wheelsize.exe "
+  for file in sizecompare.exe wheelsize.exe LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     if cmp -s "$files/$file" "$unix_dir/$file"; then ok "$file installed"; else fail "$file: differs from the archive's"; fi
   done
   for program in sizecompare wheelsize; do
@@ -198,4 +214,5 @@ echo "windows-package-check: $passed passed, $failed failed"
 wine_display_end
 rm -rf "$work"
 echo "== $out"
-(cd "$out" && ls -l "$name-setup.exe" "$name.zip" && cat "$name-setup.exe.sha256" "$name.zip.sha256")
+(cd "$out" && ls -l "$name-setup.exe" "$name.zip" "$source.tar.gz" && cat "$name-setup.exe.sha256" \
+  "$name.zip.sha256" "$source.tar.gz.sha256")

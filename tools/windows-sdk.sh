@@ -14,6 +14,9 @@
 # (<hash> is a short hash of the options, our patches and the toolchain files), and
 # <target>-current points at it, which is where the toolchain files look. A folder that is
 # complete is reused; one left incomplete (an interrupted build) is built again from scratch.
+# The Debian source packages it was built from stay in its source/ folder: the Windows release
+# owes them to its users (its source archive holds them) and its notices are read from them. A
+# complete folder made before it kept them gets them, without being built again.
 # Qt's build tools (moc, rcc, uic) are the host's: the target's Qt is the host's version.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -121,17 +124,25 @@ configuration=$({
 base=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
+sources_only=false
 if [ -f "$prefix/.complete" ]; then
     ln -sfn "$name" "$base/$target-current"
-    echo "windows-sdk: $prefix is complete"
-    exit 0
+    if [ -f "$prefix/source/.complete" ]; then
+        echo "windows-sdk: $prefix is complete"
+        exit 0
+    fi
+    sources_only=true
 fi
-rm -rf "$prefix"
+if ! "$sources_only"; then rm -rf "$prefix"; fi
 work=$base/work-$target
 rm -rf "$work"
 mkdir -p "$work" "$prefix"
 log=$work/build.log
-echo "windows-sdk: building into $prefix (log: $log)"
+if "$sources_only"; then
+    echo "windows-sdk: $prefix is complete; fetching the source packages it was built from"
+else
+    echo "windows-sdk: building into $prefix (log: $log)"
+fi
 fail() {
     echo "windows-sdk: $1 failed; the end of $log:" >&2
     tail -n 60 "$log" >&2
@@ -139,48 +150,89 @@ fail() {
 }
 start=$SECONDS
 
-# --- The sources, through a private apt state. ---
-# Its sources are the machine's own: every `deb` entry of the system's lists (one-line and deb822
-# files alike) turned into `deb-src`, options such as signed-by kept, so the download goes wherever
-# apt-get on this machine goes (a local mirror, a proxy). The system's apt state is left as it is.
-apt_dir=$base/apt
-rm -rf "$apt_dir/parts"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" \
-    "$apt_dir/preferences.d"
-system_sources=$(apt-config shell dir Dir::Etc/d list Dir::Etc::sourcelist \
-    parts Dir::Etc::sourceparts/d)
-eval "$system_sources"
-: "${dir:=/etc/apt/}" "${list:=sources.list}" "${parts:=sources.list.d/}"
-case "$list" in /*) ;; *) list=$dir$list ;; esac
-case "$parts" in /*) ;; *) parts=$dir$parts ;; esac
-one_line_to_source() { sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$1"; }
-deb822_to_source() {  # a stanza whose Types has `deb` becomes a `deb-src` stanza
-    sed -E '/^Types:/I{/[[:space:]]deb([[:space:]]|$)/s/.*/Types: deb-src/}' "$1"
+# --- The sources. ---
+# The source packages as Debian publishes them (.dsc, original and Debian tarballs); they stay in
+# the SDK's folder.
+source_packages=("qt6-base=$host_qt" "libjpeg-turbo=$jpeg_version")
+keep_source_packages() {
+    rm -rf "$prefix/source"
+    mkdir -p "$prefix/source"
+    cp "$work"/*.dsc "$work"/*.tar.* "$prefix/source/"
+    touch "$prefix/source/.complete"
 }
-: >"$apt_dir/sources.list"
-if [ -f "$list" ]; then one_line_to_source "$list" >"$apt_dir/sources.list"; fi
-for file in "$parts"*.list "$parts"*.sources; do
-    [ -f "$file" ] || continue
-    case "$file" in
-        *.list) one_line_to_source "$file" ;;
-        *) deb822_to_source "$file" ;;
-    esac >"$apt_dir/parts/$(basename "$file")"
-done
-apt_options=(
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/parts"
-    -o "Dir::Etc::PreferencesParts=$apt_dir/preferences.d"
-    -o "Dir::State=$apt_dir"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::State::status=/var/lib/dpkg/status"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" update >>"$log" 2>&1 || fail "apt-get update (private source list)"
-(
-    cd "$work"
-    apt-get "${apt_options[@]}" source "qt6-base=$host_qt" "libjpeg-turbo=$jpeg_version"
-) >>"$log" 2>&1 || fail "apt-get source"
+# The source archive of a release carries them in windows-sdk-source/: then they come from there,
+# and they must be of the host's versions (the host's Qt tools build the target's Qt).
+local_sources=$root/windows-sdk-source
+# fetch_sources [--download-only]: the packages into $work, unpacked unless told.
+fetch_sources() {
+    if [ -d "$local_sources" ]; then
+        local package dsc
+        for package in "${source_packages[@]}"; do
+            dsc=$local_sources/${package%%=*}_${package#*=}.dsc
+            dsc=${dsc/_[0-9]:/_}  # file names carry no epoch
+            [ -f "$dsc" ] || fail "finding $(basename "$dsc") in $local_sources (host: ${package#*=})"
+        done
+        cp "$local_sources"/* "$work/"
+        if [ "${1:-}" != --download-only ]; then
+            (cd "$work" && for dsc in *.dsc; do dpkg-source -x "$dsc"; done) >>"$log" 2>&1 ||
+                fail "unpacking the source packages"
+        fi
+        return
+    fi
+    apt_sources
+    (
+        cd "$work"
+        apt-get "${apt_options[@]}" source "$@" "${source_packages[@]}"
+    ) >>"$log" 2>&1 || fail "apt-get source $*"
+}
+# Otherwise they come through a private apt state whose sources are the machine's own: every `deb`
+# entry of the system's lists (one-line and deb822 files alike) turned into `deb-src`, options such
+# as signed-by kept, so the download goes wherever apt-get on this machine goes (a local mirror, a
+# proxy). The system's apt state is left as it is.
+apt_sources() {
+    apt_dir=$base/apt
+    rm -rf "$apt_dir/parts"
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/parts" \
+        "$apt_dir/preferences.d"
+    system_sources=$(apt-config shell dir Dir::Etc/d list Dir::Etc::sourcelist \
+        parts Dir::Etc::sourceparts/d)
+    eval "$system_sources"
+    : "${dir:=/etc/apt/}" "${list:=sources.list}" "${parts:=sources.list.d/}"
+    case "$list" in /*) ;; *) list=$dir$list ;; esac
+    case "$parts" in /*) ;; *) parts=$dir$parts ;; esac
+    one_line_to_source() { sed -nE 's/^[[:space:]]*deb[[:space:]]+/deb-src /p' "$1"; }
+    deb822_to_source() {  # a stanza whose Types has `deb` becomes a `deb-src` stanza
+        sed -E '/^Types:/I{/[[:space:]]deb([[:space:]]|$)/s/.*/Types: deb-src/}' "$1"
+    }
+    : >"$apt_dir/sources.list"
+    if [ -f "$list" ]; then one_line_to_source "$list" >"$apt_dir/sources.list"; fi
+    for file in "$parts"*.list "$parts"*.sources; do
+        [ -f "$file" ] || continue
+        case "$file" in
+            *.list) one_line_to_source "$file" ;;
+            *) deb822_to_source "$file" ;;
+        esac >"$apt_dir/parts/$(basename "$file")"
+    done
+    apt_options=(
+        -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+        -o "Dir::Etc::SourceParts=$apt_dir/parts"
+        -o "Dir::Etc::PreferencesParts=$apt_dir/preferences.d"
+        -o "Dir::State=$apt_dir"
+        -o "Dir::State::Lists=$apt_dir/lists"
+        -o "Dir::State::status=/var/lib/dpkg/status"
+        -o "Dir::Cache=$apt_dir/cache"
+        -o "Debug::NoLocking=1"
+    )
+    apt-get "${apt_options[@]}" update >>"$log" 2>&1 || fail "apt-get update (private source list)"
+}
+if "$sources_only"; then
+    fetch_sources --download-only
+    keep_source_packages
+    rm -rf "$work"
+    echo "windows-sdk: $prefix is complete, with its source packages"
+    exit 0
+fi
+fetch_sources
 qt_src=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 jpeg_src=$(find "$work" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
 if [ -z "$qt_src" ] || [ -z "$jpeg_src" ]; then fail "unpacking the sources"; fi
@@ -222,6 +274,7 @@ done
 cmake --build "$work/qt-build" -j "$jobs" >>"$log" 2>&1 || fail "building Qt"
 cmake --install "$work/qt-build" >>"$log" 2>&1 || fail "installing Qt"
 
+keep_source_packages
 rm -rf "$work"
 touch "$prefix/.complete"
 ln -sfn "$name" "$base/$target-current"

@@ -1,5 +1,5 @@
 // The Windows resources of wheelsize, compiled with the MinGW resource compiler and read back
-// from the .res file: the main icon and every field of the version information.
+// from the .res file: the manifest, the main icon and every field of the version information.
 
 #include <gtest/gtest.h>
 
@@ -130,15 +130,27 @@ class WheelsizeResources : public testing::Test {
     static inline std::vector<Resource> resources;
 };
 
-TEST_F(WheelsizeResources, CompileToAnIconAndAVersionInRussian) {
+TEST_F(WheelsizeResources, CompileToAManifestAndAnIconAndAVersionInRussian) {
     ASSERT_FALSE(resources.empty()) << RES_FILE << " is missing or empty";
     std::vector<std::string> found;
     for (const Resource& r : resources) {
         found.push_back(r.type + " " + r.name);
-        EXPECT_EQ(r.language, kRussian) << r.type << " " << r.name;
+        // The manifest has no language; the rest is Russian.
+        EXPECT_EQ(r.language, r.type == "#24" ? 0 : kRussian) << r.type << " " << r.name;
     }
-    // RT_ICON, RT_GROUP_ICON, RT_VERSION.
-    EXPECT_EQ(found, (std::vector<std::string>{"#3 #1", "#14 MAINICON", "#16 #1"}));
+    // RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST (number 1, the one Windows reads when it
+    // creates the process), in the order of their types.
+    EXPECT_EQ(found, (std::vector<std::string>{"#3 #1", "#14 MAINICON", "#16 #1", "#24 #1"}));
+}
+
+// The manifest goes in byte for byte as the committed file, which Windows parses strictly: the
+// program file checks of the Windows build read it back from the programs and check its content.
+TEST_F(WheelsizeResources, ManifestIsTheCommittedFile) {
+    const Resource* manifest = find("#24");
+    ASSERT_TRUE(manifest);
+    const Bytes committed = readFile(MANIFEST_FILE);
+    ASSERT_FALSE(committed.empty()) << MANIFEST_FILE;
+    EXPECT_EQ(manifest->data, committed);
 }
 
 // The main icon is the committed .ico: one 32 x 32 image in 16 colours of the standard palette

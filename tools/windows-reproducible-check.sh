@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Checks that the same commit gives the same Windows release: clones the commit (HEAD) twice into
+# two folders of different names and depths under build/reproducible/, builds the programs and
+# makes the release (CPack and tools/windows-source.sh) in each, one after the other and so at
+# two different times, then compares every file of the two releases byte for byte. Where a file
+# differs it says where: the first differing byte and how many differ, for a program file the
+# section that byte is in, and for the archive the files inside it that differ.
+#
+#   tools/windows-reproducible-check.sh
+#
+# The tests are not built: they do not go into the release. Removes build/reproducible/ when the
+# releases are the same.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=$root/build/reproducible
+commit=$(git -C "$root" rev-parse HEAD)
+if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
+  echo "windows-reproducible-check: changes that are not committed are left out" >&2
+fi
+rm -rf "$work"
+mkdir -p "$work"
+
+release() {  # FOLDER: the release of the commit, built in a clone in FOLDER
+  local clone=$1 start=$SECONDS
+  git clone --quiet --no-hardlinks "$root" "$clone"
+  git -C "$clone" checkout --quiet --detach "$commit"
+  (
+    cd "$clone"
+    cmake --preset windows-x86_64 -DBUILD_TESTING=OFF
+    cmake --build --preset windows-x86_64
+    cpack --preset windows-release
+    tools/windows-source.sh build/windows-package
+  ) >"$clone.log" 2>&1 || {
+    echo "windows-reproducible-check: the release in $clone failed; the end of $clone.log:" >&2
+    tail -n 40 "$clone.log" >&2
+    exit 1
+  }
+  echo "release built in $clone in $((SECONDS - start)) s"
+}
+
+# The section of the PE file $1 that holds the file offset $2.
+section_at() {
+  local index name size offset rest
+  while read -r index name size _ _ offset rest; do
+    [[ $index =~ ^[0-9]+$ ]] || continue
+    ((0x$offset != 0)) || continue  # .bss, which has no bytes in the file
+    if (($2 >= 0x$offset && $2 < 0x$offset + 0x$size)); then
+      echo "section $name"
+      return
+    fi
+  done < <(x86_64-w64-mingw32-objdump -h "$1")
+  echo "the headers"
+}
+
+# Says where the files $1 and $2 differ.
+differences() {
+  local first=$1 second=$2 byte count
+  byte=$(cmp "$first" "$second" | sed -nE 's/.* byte ([0-9]+),.*/\1/p')
+  if [ -z "$byte" ]; then
+    echo "  sizes $(stat -c %s "$first") and $(stat -c %s "$second"), the same up to the shorter's end"
+    return
+  fi
+  count=$(cmp -l "$first" "$second" 2>/dev/null | wc -l)
+  echo "  first difference at byte $byte (offset $((byte - 1))), $count bytes differ"
+  case "$first" in
+    *.exe) echo "  in $(section_at "$first" $((byte - 1)))" ;;
+  esac
+}
+
+release "$work/first/tyre-calculators"
+release "$work/second/elsewhere/tyre-calculators-again"
+
+one=$work/first/tyre-calculators/build/windows-package
+two=$work/second/elsewhere/tyre-calculators-again/build/windows-package
+status=0
+files=$(cd "$one" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)
+if [ "$files" != "$(cd "$two" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)" ]; then
+  echo "the releases hold different files" >&2
+  status=1
+fi
+for file in $files; do
+  if cmp -s "$one/$file" "$two/$file"; then
+    echo "same: $file $(sha256sum <"$one/$file" | cut -c1-16)…"
+    continue
+  fi
+  status=1
+  echo "DIFFERENT: $file"
+  differences "$one/$file" "$two/$file"
+  if [[ $file == *.zip ]]; then
+    rm -rf "$work/unzipped"
+    unzip -q "$one/$file" -d "$work/unzipped/one"
+    unzip -q "$two/$file" -d "$work/unzipped/two"
+    while read -r inner; do
+      if ! cmp -s "$work/unzipped/one/$inner" "$work/unzipped/two/$inner"; then
+        echo "  inside: $inner"
+        differences "$work/unzipped/one/$inner" "$work/unzipped/two/$inner" | sed 's/^/  /'
+      fi
+    done < <(cd "$work/unzipped/one" && find . -type f | sed 's|^\./||' | sort)
+  fi
+done
+if [ "$status" -eq 0 ]; then
+  echo "windows-reproducible-check: the two releases of $commit are the same"
+  rm -rf "$work"
+else
+  echo "windows-reproducible-check: the two releases of $commit differ (both stay in $work)"
+fi
+exit "$status"
