@@ -28,6 +28,7 @@ constexpr int kOdometerCount = 1000;
 // No figure is shown with more than 15 digits: beyond that the extended value's own rounding could
 // reach the last shown digit.
 const Extended kLargestShown = Extended::fromInt(1'000'000'000'000'000);
+const Extended kHalf = Extended::fromInt(1) / Extended::fromInt(2);
 
 Extended powerOfTen(int decimals) {
     std::int64_t power = 1;
@@ -50,9 +51,8 @@ std::string fixedText(Extended x, int decimals, char32_t separator) {
     if (!(scaled.abs() < kLargestShown)) throw TooLarge{};
     std::int64_t units = scaled.round();  // halves to even...
     const Extended rest = scaled - Extended::fromInt(units);
-    const Extended half = Extended::fromInt(1) / Extended::fromInt(2);
-    if (rest == half) ++units;  // ...and then away from zero
-    if (rest == -half) --units;
+    if (rest == kHalf) ++units;  // ...and then away from zero
+    if (rest == -kHalf) --units;
 
     std::string digits = std::to_string(units < 0 ? -units : units);
     if (digits.size() <= static_cast<std::size_t>(decimals)) {

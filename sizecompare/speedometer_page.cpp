@@ -44,6 +44,11 @@ class SpeedValidator : public QValidator {
 SpeedometerPage::SpeedometerPage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
     ui_->setupUi(this);
+    const std::array<QLabel*, 4> speedRows = {ui_->Speed60, ui_->Speed90, ui_->Speed110,
+                                              ui_->Speed130};
+    for (std::size_t i = 0; i < speedRows.size(); ++i) {
+        speedRows[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
+    }
     QLineEdit* box = ui_->SpeedEdit;
     box->setValidator(new SpeedValidator(box));
     box->installEventFilter(this);
@@ -103,7 +108,6 @@ void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
     const std::array<QLabel*, 4> differences = {ui.SpeedDifference60, ui.SpeedDifference90,
                                                 ui.SpeedDifference110, ui.SpeedDifference130};
     for (std::size_t i = 0; i < speedRows.size(); ++i) {
-        speedRows[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
         for (const Cell& cell :
              {Cell{reals[i], report.speeds[i].real, speedRows[i], "реальная скорость, км/ч"},
               Cell{differences[i], report.speeds[i].difference, speedRows[i], "разница, км/ч"}}) {

@@ -62,7 +62,6 @@ QT_COMPONENTS = {
     "webgradients": [],
     "opengl-headers": ["opengl"],
     "opengl-es2-headers": ["opengles2"],
-    "vulkan-xml-spec": ["vulkan"],
 }
 # Licence files that an attribution names only in its text: FreeType's LICENSE.txt points to the
 # FreeType License, whose credit the documentation must carry.
