@@ -4,19 +4,38 @@
 # AddressSanitizer and UBSan (the slow census only once, in the optimised build), the number core's
 # tests on other processors under qemu, then the Windows builds (tools/windows.sh) and the Windows
 # release made from them and checked under Wine (tools/windows-package.sh), every fuzz target for a
-# minute and the Debian package.
+# minute and the Debian package. Each step's time is printed, and the whole run's at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
+# Every build below compiles through ccache, whose cache lives in the user's cache folder: a run on a
+# machine that has run before (a fresh clone, in any folder) compiles only what changed, Google Test
+# included (built from source for each processor). Paths are hashed relative to the clone, and the
+# folder a compiler runs in is left out of the hash, so that another clone's objects are found; the
+# folder their debugging information names may then be the earlier clone's. The Windows SDK's build
+# and the release's reproducibility check compile without it (tools/windows-sdk.sh,
+# tools/windows-reproducible-check.sh).
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+ccache --zero-stats >/dev/null
+started=$SECONDS
+step_start=$SECONDS
+step() {  # NAME: prints how long the step before took
+  echo "test.sh: $1 took $((SECONDS - step_start)) s" >&2
+  step_start=$SECONDS
+}
 tools/check-scripts.sh
 tools/check-format.sh
+step "installation and the script and format checks"
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+step "the default build and its tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs" -LE slow
+step "the sanitizer build and its tests"
 # The number core on the other processors of CMakePresets.json (the presets that inherit
 # linux-cross), its tests under qemu (docs/building.md).
 mapfile -t cross_presets < <(cmake -P tools/lib/linux-cross-presets.cmake)
@@ -28,9 +47,16 @@ for preset in "${cross_presets[@]}"; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
+  step "$preset"
 done
 tools/windows.sh
+step "the Windows builds and their tests"
 tools/windows-package.sh
+step "the Windows release and its checks"
 # Every fuzz target for about a minute, two at a time; a finding fails the run.
 tools/fuzz.sh 60
+step "the fuzz targets"
 tools/package.sh
+step "the Debian package"
+ccache --show-stats
+echo "test.sh: passed in $((SECONDS - started)) s" >&2

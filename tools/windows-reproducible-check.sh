@@ -11,6 +11,9 @@
 # The tests are not built: they do not go into the release. Removes build/reproducible/ when the
 # releases are the same.
 set -euo pipefail
+# Both releases are compiled for real: objects from a compiler cache (tools/test.sh sets one) would
+# make the second build a copy of the first.
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$root/build/reproducible
 commit=$(git -C "$root" rev-parse HEAD)

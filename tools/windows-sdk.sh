@@ -26,6 +26,9 @@ case "$target" in
     *) echo "usage: $0 [x86_64|i686]" >&2; exit 2 ;;
 esac
 jobs=${JOBS:-$(nproc)}
+# Built once per configuration and kept in its folder: a compiler cache (tools/test.sh sets one)
+# would only fill with Qt's objects.
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)  # the host's Qt: its tools build ours
 jpeg_version=$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)
