@@ -8,7 +8,7 @@ packages=(
   libjpeg62-turbo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick
+  xvfb x11-utils imagemagick
   openbox  # the window tests under a real window manager (project_test DESKTOPS)
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream

@@ -72,7 +72,7 @@ runs() {  # WHAT COMMAND-LINE
 echo "== a fresh Wine prefix on a private X display"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$work/windows-probe.exe" tools/windows-probe.c \
   -lole32 -luuid
-display_start "$work"
+xvfb_start 1280x1024
 wine_prefix_ready
 # One server for the whole check, so that no program waits for one to start.
 "$WINESERVER" -p

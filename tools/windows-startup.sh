@@ -37,7 +37,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-display_start "$work"
+xvfb_start 1280x1024
 wine_prefix_ready
 
 # Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.

@@ -27,7 +27,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-display_start "$work"
+xvfb_start 1280x1024
 wine_prefix_ready
 
 # The program's window as it is now, in `window` (X id), `geometry` (WIDTHxHEIGHT) and `colours`
