@@ -6,7 +6,10 @@
 #
 #   openbox-session.sh WIDTHxHEIGHT PROGRAM [ARGUMENT...]
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 WIDTHxHEIGHT PROGRAM [ARGUMENT...]" >&2; exit 2; }
+[ $# -ge 2 ] || {
+  echo "usage: $0 WIDTHxHEIGHT PROGRAM [ARGUMENT...]" >&2
+  exit 2
+}
 size=$1
 shift
 work=$(mktemp -d)
@@ -34,12 +37,20 @@ openbox_pid=$!
 # slowly.
 for _ in $(seq 1200); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-     xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
     break
   fi
-  kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox on $DISPLAY ended:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+  kill -0 "$openbox_pid" 2>/dev/null || {
+    echo "openbox on $DISPLAY ended:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+  }
   sleep 0.1
 done
-xprop -root _NET_WORKAREA | grep -q '=' || { echo "openbox did not start on $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
+xprop -root _NET_WORKAREA | grep -q '=' || {
+  echo "openbox did not start on $DISPLAY" >&2
+  cat "$work/openbox.log" >&2
+  exit 1
+}
 
 QT_QPA_PLATFORM=xcb "$@"

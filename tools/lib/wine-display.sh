@@ -18,7 +18,10 @@ wine_use() {
   WINEPREFIX=$(realpath -m "$1")
   WINELOADER=/usr/lib/wine/wine64
   WINESERVER=/usr/lib/wine/wineserver64
-  [ -x "$WINELOADER" ] || { echo "$WINELOADER is missing (Debian package wine64)" >&2; exit 127; }
+  [ -x "$WINELOADER" ] || {
+    echo "$WINELOADER is missing (Debian package wine64)" >&2
+    exit 127
+  }
   # Without the preloader, nothing holds Wine's fixed addresses (its shared user data at 0x7ffe0000)
   # before the loader's own heap and libraries are placed at random: about one start in a thousand
   # then ends at once with status 1, "failed to map the shared user data".
