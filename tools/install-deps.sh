@@ -21,7 +21,7 @@ packages=(
   nsis zip unzip          # the Windows release: installer and portable archive
   libxml2-utils           # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
   python3                 # tools/windows-notices.py
-  shellcheck              # tools/check-scripts.sh
+  shellcheck shfmt        # tools/check-scripts.sh
   clang-format            # tools/check-format.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
