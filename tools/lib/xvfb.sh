@@ -8,7 +8,6 @@
 #                              exits, after the script's own EXIT trap, so set that trap first
 #                              (one set later replaces the display's end)
 #   xvfb_stop                  ends the display before then; harmless when it has ended
-#   xvfb_pid                   the server's process, to see whether it still runs
 
 xvfb_pid=
 xvfb_folder=
