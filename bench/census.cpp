@@ -1,10 +1,9 @@
-// The census: the comparison run over every ordered pair of sizes made of list entries
-// (tyre_sizes.h: widths 115..365 step 10, aspect ratios 25..95 step 5, rims 10..28: 7410 sizes,
+// The census: the comparison run over every ordered pair of sizes made of list entries (7410 sizes,
 // 54,908,100 pairs), each report checked against the exact decimal values.
 //
-// Every dimension of a list size is a whole number of hundredths of a millimetre
-// (D = 2wa + 2540r hundredths, C = 2540r, B = wa, A = 100w), so the exact value of every label
-// is an integer rendered as a decimal: no trailing zeros, "." as separator. A label "shows a
+// Every dimension of a list size is a whole number of hundredths of a millimetre (list_sizes.h),
+// so the exact value of every label is an integer rendered as a decimal: no trailing zeros, "." as
+// separator. A label "shows a
 // tail" when its text differs from that exact rendering. The known figures are the pairs with a
 // tail in the outer-diameter difference (Label21), the pairs whose conclusion differs from the
 // one built from the exact half-difference, and the pairs of rims with a tail in the inner-
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include "comparison.h"
+#include "list_sizes.h"
 #include "tyre_sizes.h"
 
 namespace {
@@ -37,13 +37,7 @@ constexpr std::int64_t kExpectedRimPairTails = 16;
 constexpr int kFirstRim = sizecompare::entryValue(sizecompare::kRims.front());
 constexpr int kRims = static_cast<int>(sizecompare::kRims.size());
 
-struct Size {
-    int width, aspect, rim;
-    std::string widthText, aspectText, rimText;
-    std::int64_t outer;    // D in hundredths of a millimetre
-    std::int64_t inner;    // C
-    std::int64_t profile;  // B
-};
+using list_sizes::Size;
 
 // value / 10^scale in decimal, without trailing zeros.
 std::string exactText(std::int64_t value, int scale) {
@@ -69,20 +63,6 @@ std::string exactConclusion(std::int64_t t) {
     if (t == 0) return "Вывод: Высота Вашего Автомобиля осталось прежней";
     if (t > 0) return "Вывод: Ваш Автомобиль станет выше на " + exactText(t, 3) + " мм.";
     return "Вывод: Ваш Автомобиль станет ниже на " + exactText(-t, 3) + " мм.";
-}
-
-std::vector<Size> listSizes() {
-    std::vector<Size> sizes;
-    for (const std::string_view width : sizecompare::kWidths)
-        for (const std::string_view aspect : sizecompare::kAspectRatios)
-            for (const std::string_view rim : sizecompare::kRims) {
-                const int w = sizecompare::entryValue(width), a = sizecompare::entryValue(aspect),
-                          r = sizecompare::entryValue(rim);
-                const std::int64_t wa = std::int64_t{w} * a;
-                sizes.push_back({w, a, r, std::string(width), std::string(aspect), std::string(rim),
-                                 2 * wa + 2540 * r, 2540 * std::int64_t{r}, wa});
-            }
-    return sizes;
 }
 
 // Texts of every difference that can occur, looked up by its value in hundredths, so the
@@ -132,9 +112,10 @@ struct Tally {
               const std::string& got, const std::string& exact) {
         ++counter;
         if (firstProblem.empty()) {
-            firstProblem = o.widthText + "/" + o.aspectText + " R" + o.rimText + " -> " +
-                           n.widthText + "/" + n.aspectText + " R" + n.rimText + ": " + label +
-                           " \"" + got + "\", exact \"" + exact + "\"";
+            firstProblem = std::string(o.widthText) + "/" + std::string(o.aspectText) + " R" +
+                           std::string(o.rimText) + " -> " + std::string(n.widthText) + "/" +
+                           std::string(n.aspectText) + " R" + std::string(n.rimText) + ": " +
+                           label + " \"" + got + "\", exact \"" + exact + "\"";
         }
     }
 };
@@ -163,15 +144,15 @@ void censusOf(const std::vector<Size>& sizes, const std::vector<std::array<std::
                 if (text(4 + k) != own[j][k])
                     tally.note(tally.otherTails, o, n, kLabels[4 + k], text(4 + k), own[j][k]);
             }
-            const std::string& dA = diffs.width[100 * std::int64_t{n.width - o.width}];
+            const std::string& dA = diffs.width[n.exact.width - o.exact.width];
             if (text(8) != dA) tally.note(tally.otherTails, o, n, "Label20", text(8), dA);
-            const std::int64_t dD = n.outer - o.outer;
+            const std::int64_t dD = n.exact.outer - o.exact.outer;
             if (text(9) != diffs.outer[dD]) ++tally.outerTails;
-            const std::string& dC = diffs.inner[n.inner - o.inner];
+            const std::string& dC = diffs.inner[n.exact.inner - o.exact.inner];
             if (text(10) != dC)
                 tally.rimPairTail[static_cast<std::size_t>((o.rim - kFirstRim) * kRims +
                                                            (n.rim - kFirstRim))] = true;
-            const std::string& dB = diffs.profile[n.profile - o.profile];
+            const std::string& dB = diffs.profile[n.exact.profile - o.exact.profile];
             if (text(11) != dB) tally.note(tally.otherTails, o, n, "Label26", text(11), dB);
             if (text(12) != diffs.conclusion[dD]) ++tally.conclusionTails;
         }
@@ -181,19 +162,19 @@ void censusOf(const std::vector<Size>& sizes, const std::vector<std::array<std::
 }  // namespace
 
 int main() {
-    const std::vector<Size> sizes = listSizes();
+    const std::vector<Size> sizes = list_sizes::all();
     std::vector<std::array<std::string, 4>> own;
     for (const Size& s : sizes) {
-        own.push_back({exactText(100 * std::int64_t{s.width}, 2), exactText(s.outer, 2),
-                       exactText(s.inner, 2), exactText(s.profile, 2)});
+        own.push_back({exactText(s.exact.width, 2), exactText(s.exact.outer, 2),
+                       exactText(s.exact.inner, 2), exactText(s.exact.profile, 2)});
     }
     auto hundredths = [](std::int64_t d) { return exactText(d, 2); };
-    const std::int64_t outerSpan = spanOf(sizes, [](const Size& s) { return s.outer; });
+    const std::int64_t outerSpan = spanOf(sizes, [](const Size& s) { return s.exact.outer; });
     const ExactDifferences diffs{
-        {spanOf(sizes, [](const Size& s) { return 100 * std::int64_t{s.width}; }), hundredths},
+        {spanOf(sizes, [](const Size& s) { return s.exact.width; }), hundredths},
         {outerSpan, hundredths},
-        {spanOf(sizes, [](const Size& s) { return s.inner; }), hundredths},
-        {spanOf(sizes, [](const Size& s) { return s.profile; }), hundredths},
+        {spanOf(sizes, [](const Size& s) { return s.exact.inner; }), hundredths},
+        {spanOf(sizes, [](const Size& s) { return s.exact.profile; }), hundredths},
         // t = d / 2 hundredths = 5d thousandths.
         {outerSpan, [](std::int64_t d) { return exactConclusion(5 * d); }}};
 

@@ -7,7 +7,7 @@ files=()
 while IFS= read -r -d '' file; do
   files+=("$file")
 done < <(find platform sizecompare wheelsize tests bench fuzz tools \
-           -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+  -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 unformatted=()
 for file in "${files[@]}"; do
   clang-format --dry-run --Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")

@@ -34,7 +34,7 @@ run() {
   rm -rf "$dir"
   mkdir -p "$dir/corpus" "$dir/findings"
   if [ "$name" = jpeg_decoder_fuzz ]; then
-    seeds="$dir/seeds"  # the program's own pictures
+    seeds="$dir/seeds" # the program's own pictures
     mkdir -p "$seeds"
     cp sizecompare/assets/*.jpg "$seeds/"
     dict=fuzz/jpeg.dict

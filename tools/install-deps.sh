@@ -5,25 +5,25 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config
   ccache  # tools/test.sh: a second run compiles only what changed
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-base-private-dev  # a window test tells the offscreen platform of new screens
+  qt6-base-private-dev # a window test tells the offscreen platform of new screens
   libjpeg62-turbo-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth x11-utils imagemagick
-  openbox  # the window tests under a real window manager (project_test DESKTOPS)
+  xvfb x11-utils imagemagick
+  openbox # the window tests under a real window manager (project_test DESKTOPS)
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
   debhelper dpkg-dev fakeroot lintian autopkgtest
-  devscripts  # hardening-check on the packaged programs (tools/package.sh)
-  clang libclang-rt-14-dev  # the fuzz build: clang and the libFuzzer runtime
+  devscripts               # hardening-check on the packaged programs (tools/package.sh)
+  clang libclang-rt-14-dev # the fuzz build: clang and the libFuzzer runtime
   libxcb-damage0-dev
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
-  wine64 wine64-preloader  # the preloader keeps Wine's fixed addresses free (wine-display.sh)
-  nsis zip unzip  # the Windows release: installer and portable archive
-  libxml2-utils  # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
-  python3  # tools/windows-notices.py
-  shellcheck  # tools/check-scripts.sh
-  clang-format  # tools/check-format.sh
+  wine64 wine64-preloader # the preloader keeps Wine's fixed addresses free (wine-display.sh)
+  nsis zip unzip          # the Windows release: installer and portable archive
+  libxml2-utils           # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
+  python3                 # tools/windows-notices.py
+  shellcheck shfmt        # tools/check-scripts.sh
+  clang-format            # tools/check-format.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   qemu-user-static

@@ -6,11 +6,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-cmake --preset default > /dev/null
-cmake --build --preset default -j "$(nproc)" > /dev/null
+cmake --preset default >/dev/null
+cmake --build --preset default -j "$(nproc)" >/dev/null
 echo "== conversions and the comparison run (medians of interleaved repetitions)"
-build/default/bench/calculation_bench 2> /dev/null | sed -n '/^comparison run/,$p'
+build/default/bench/calculation_bench 2>/dev/null | sed -n '/^comparison run/,$p'
 echo "== census"
 build/default/bench/census | grep -E '^(time|census)'
 echo "== start-up (exec to first drawing, VmHWM)"
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/default/bench/startup_bench 15 2> /dev/null
+# shellcheck source=tools/lib/xvfb.sh
+. tools/lib/xvfb.sh
+xvfb_start 1280x1024
+build/default/bench/startup_bench 15 2>/dev/null

@@ -15,8 +15,12 @@ u32() { od -An -tu4 -j "$2" -N4 --endian=little "$1" | tr -d ' '; }
 status=0
 for program in "$@"; do
   failed=0
-  fail() { echo "$program: $1" >&2; failed=1; status=1; }
-  pe=$(u32 "$program" 60)  # e_lfanew: where the PE header starts
+  fail() {
+    echo "$program: $1" >&2
+    failed=1
+    status=1
+  }
+  pe=$(u32 "$program" 60) # e_lfanew: where the PE header starts
   if [ "$(head -c $((pe + 4)) "$program" | tail -c 4 | od -An -c | tr -d ' ')" != 'PE\0\0' ]; then
     fail "not a PE file"
     continue

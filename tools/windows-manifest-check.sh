@@ -40,7 +40,11 @@ manifest_of() {
 status=0
 for program in "$@"; do
   failed=0
-  fail() { echo "$program: $1" >&2; failed=1; status=1; }
+  fail() {
+    echo "$program: $1" >&2
+    failed=1
+    status=1
+  }
   if ! manifest=$(manifest_of "$program"); then
     fail "no manifest (resource type 24, number 1)"
     continue
@@ -51,7 +55,7 @@ for program in "$@"; do
   fi
   # The value of the XPath expression $1, in the manifest.
   value() { xmllint --xpath "string($1)" - <<<"$manifest"; }
-  element() {  # NAMESPACE NAME: the element's path, whatever the prefix
+  element() { # NAMESPACE NAME: the element's path, whatever the prefix
     echo "//*[namespace-uri()='$1' and local-name()='$2']"
   }
   [ "$(value "count(/*[namespace-uri()='$asm_v1' and local-name()='assembly'])")" = 1 ] ||

@@ -50,21 +50,33 @@ export LC_ALL=C.UTF-8
 wine() { wine_output "$@"; }
 # The prefix's server and programs, and the display, end with the check, passed or not.
 trap wine_display_end EXIT
-windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
-unix_path() { local p=${1#C:\\}; echo "$prefix/drive_c/${p//\\//}"; }
+windows_path() {
+  local p=${1//\//\\}
+  echo "Z:$p"
+}
+unix_path() {
+  local p=${1#C:\\}
+  echo "$prefix/drive_c/${p//\\//}"
+}
 
 passed=0 failed=0
-ok() { echo "ok: $1"; passed=$((passed + 1)); }
-fail() { echo "FAILED: $1"; failed=$((failed + 1)); }
-expect() {  # WHAT ACTUAL EXPECTED
+ok() {
+  echo "ok: $1"
+  passed=$((passed + 1))
+}
+fail() {
+  echo "FAILED: $1"
+  failed=$((failed + 1))
+}
+expect() { # WHAT ACTUAL EXPECTED
   if [ "$2" == "$3" ]; then ok "$1"; else fail "$1: '$2', expected '$3'"; fi
 }
-starts() {  # WHAT WINDOWS-PATH
+starts() { # WHAT WINDOWS-PATH
   local said
   if said=$(wine "$work/windows-probe.exe" start "$2"); then ok "$1 starts: $said"; else fail "$1: $said"; fi
 }
 # Runs a Windows command line and waits for every process it starts (tools/windows-probe.c).
-runs() {  # WHAT COMMAND-LINE
+runs() { # WHAT COMMAND-LINE
   local said
   if said=$(wine "$work/windows-probe.exe" run "$2"); then ok "$1"; else fail "$1: status $? $said"; fi
 }
@@ -72,7 +84,7 @@ runs() {  # WHAT COMMAND-LINE
 echo "== a fresh Wine prefix on a private X display"
 x86_64-w64-mingw32-gcc-posix -O2 -Wall -municode -o "$work/windows-probe.exe" tools/windows-probe.c \
   -lole32 -luuid
-display_start "$work"
+xvfb_start 1280x1024
 wine_prefix_ready
 # One server for the whole check, so that no program waits for one to start.
 "$WINESERVER" -p
@@ -143,7 +155,8 @@ icon=$dir\\$program.exe,0 (found)"
   if wine reg query "$uninstall_key" /reg:64 >/dev/null; then ok "Uninstall key"; else fail "no Uninstall key"; fi
   # The estimated size is in KiB, rounded down.
   for file in "$unix_dir"/*; do size=$((size + $(stat -c %s "$file"))); done
-  expect "Uninstall key values" "$(uninstall_entry)" "$(cat <<EOF
+  expect "Uninstall key values" "$(uninstall_entry)" "$(
+    cat <<EOF
 DisplayIcon=$dir\sizecompare.exe,0
 DisplayName=Шинные калькуляторы
 DisplayVersion=$version
@@ -155,7 +168,7 @@ Publisher=Tyre calculator developers
 QuietUninstallString="$dir\uninstall.exe" /S
 UninstallString="$dir\uninstall.exe"
 EOF
-)"
+  )"
 }
 
 # Uninstalls through the Uninstall key's QuietUninstallString, as the system would, and checks
@@ -210,7 +223,10 @@ uninstall
 expect "a file of the user's stays in $other" "$(ls "$(unix_path "$other")" 2>&1)" "заметки.txt"
 
 echo "windows-package-check: $passed passed, $failed failed"
-[ "$failed" -eq 0 ] || { echo "the prefix and files stay in $work"; exit 1; }
+[ "$failed" -eq 0 ] || {
+  echo "the prefix and files stay in $work"
+  exit 1
+}
 wine_display_end
 rm -rf "$work"
 echo "== $out"

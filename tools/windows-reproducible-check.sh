@@ -23,7 +23,7 @@ fi
 rm -rf "$work"
 mkdir -p "$work"
 
-release() {  # FOLDER: the release of the commit, built in a clone in FOLDER
+release() { # FOLDER: the release of the commit, built in a clone in FOLDER
   local clone=$1 start=$SECONDS
   git clone --quiet --no-hardlinks "$root" "$clone"
   git -C "$clone" checkout --quiet --detach "$commit"
@@ -46,7 +46,7 @@ section_at() {
   local index name size offset rest
   while read -r index name size _ _ offset rest; do
     [[ $index =~ ^[0-9]+$ ]] || continue
-    ((0x$offset != 0)) || continue  # .bss, which has no bytes in the file
+    ((0x$offset != 0)) || continue # .bss, which has no bytes in the file
     if (($2 >= 0x$offset && $2 < 0x$offset + 0x$size)); then
       echo "section $name"
       return

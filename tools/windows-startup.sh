@@ -15,12 +15,15 @@ build=$(realpath -m "${1:-build/windows-x86_64}")
 starts=${2:-5}
 names=(empty_window sizecompare wheelsize)
 declare -A caption=(
-    [empty_window]="empty_window"
-    [sizecompare]="Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] "
-    [wheelsize]="Расчет размеров колеса по маркировке"
+  [empty_window]="empty_window"
+  [sizecompare]="Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] "
+  [wheelsize]="Расчет размеров колеса по маркировке"
 )
 for name in "${names[@]}"; do
-    [ -f "$build/$name.exe" ] || { echo "no $build/$name.exe: build the preset first" >&2; exit 1; }
+  [ -f "$build/$name.exe" ] || {
+    echo "no $build/$name.exe: build the preset first" >&2
+    exit 1
+  }
 done
 # shellcheck source=tools/lib/wine-display.sh
 source tools/lib/wine-display.sh
@@ -32,56 +35,56 @@ wineserver=$WINESERVER
 work=$(mktemp -d)
 program_pid=
 cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-    wine_display_end
-    rm -rf "$work"
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  wine_display_end
+  rm -rf "$work"
 }
 trap cleanup EXIT
-display_start "$work"
+xvfb_start 1280x1024
 wine_prefix_ready
 
 # Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.
 start_once() {
-    local name=$1 started window=
-    "$wineserver" -k 2>/dev/null || true
-    "$wineserver" -w
-    started=$(date +%s%N)
-    "$wine" "$build/$name.exe" >"$work/output" 2>&1 </dev/null &
-    program_pid=$!
-    while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
-        window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \
-            'index($0, name) { print $1; exit }')
-        if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
-            echo $((($(date +%s%N) - started) / 1000000))
-            kill "$program_pid" 2>/dev/null || true
-            wait "$program_pid" 2>/dev/null || true
-            program_pid=
-            return 0
-        fi
-        if ! kill -0 "$program_pid" 2>/dev/null; then
-            echo "$name ended before showing its window:" >&2
-            cat "$work/output" >&2
-            return 1
-        fi
-        sleep 0.01
-    done
-    echo "$name showed no window within 60 s" >&2
-    return 1
+  local name=$1 started window=
+  "$wineserver" -k 2>/dev/null || true
+  "$wineserver" -w
+  started=$(date +%s%N)
+  "$wine" "$build/$name.exe" >"$work/output" 2>&1 </dev/null &
+  program_pid=$!
+  while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
+    window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \
+      'index($0, name) { print $1; exit }')
+    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
+      echo $((($(date +%s%N) - started) / 1000000))
+      kill "$program_pid" 2>/dev/null || true
+      wait "$program_pid" 2>/dev/null || true
+      program_pid=
+      return 0
+    fi
+    if ! kill -0 "$program_pid" 2>/dev/null; then
+      echo "$name ended before showing its window:" >&2
+      cat "$work/output" >&2
+      return 1
+    fi
+    sleep 0.01
+  done
+  echo "$name showed no window within 60 s" >&2
+  return 1
 }
 
 declare -A times
 for round in $(seq 0 "$starts"); do
-    for name in "${names[@]}"; do
-        ms=$(start_once "$name")
-        [ "$round" -eq 0 ] || times[$name]+="$ms "
-    done
+  for name in "${names[@]}"; do
+    ms=$(start_once "$name")
+    [ "$round" -eq 0 ] || times[$name]+="$ms "
+  done
 done
 median() { tr ' ' '\n' | sed '/^$/d' | sort -n | awk '{ v[NR] = $1 } END {
     print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 reference=$(median <<<"${times[empty_window]}")
 echo "cold start to a mapped window under Wine, $starts starts each (ms):"
 for name in "${names[@]}"; do
-    m=$(median <<<"${times[$name]}")
-    printf '%-13s median %6s  %5.2fx  (%s)\n' "$name" "$m" \
-        "$(awk -v m="$m" -v r="$reference" 'BEGIN { print m / r }')" "${times[$name]% }"
+  m=$(median <<<"${times[$name]}")
+  printf '%-13s median %6s  %5.2fx  (%s)\n' "$name" "$m" \
+    "$(awk -v m="$m" -v r="$reference" 'BEGIN { print m / r }')" "${times[$name]% }"
 done

@@ -17,7 +17,7 @@ cmake --build --preset windows-i686 -j "$jobs"
 ctest --preset windows-i686
 tools/windows-sdk.sh x86_64
 cmake --preset windows-x86_64 --fresh
-cmake --build --preset windows-x86_64 -j "$jobs"  # also makes the Wine prefix
+cmake --build --preset windows-x86_64 -j "$jobs" # also makes the Wine prefix
 # One Wine server for all the headless tests, so that no program waits for it to start; ended
 # with them.
 wine_use build/windows-x86_64/wineprefix

@@ -1,6 +1,5 @@
-// The sweep over every size made of list entries (tyre_sizes.h: widths 115..365 step 10, aspect
-// ratios 25..95 step 5, rims 10..28): the stored outer and inner diameters are the doubles nearest
-// to the exact values D = w a / 50 + 25.4 r and C = 25.4 r.
+// The sweep over every size made of list entries (list_sizes.h): the stored outer and inner
+// diameters are the doubles nearest to the exact values D = w a / 50 + 25.4 r and C = 25.4 r.
 //
 // The core shows only 15 digits of a stored value, too few to tell a double from its neighbour
 // near 500. So each size is compared against a reference size whose outer diameter is a
@@ -19,30 +18,13 @@
 #include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "comparison.h"
 #include "float_to_text.h"
+#include "list_sizes.h"
 #include "tyre_sizes.h"
 
 namespace {
-
-struct Size {
-    int width, aspect, rim;
-    std::int64_t outer;  // exact D in hundredths of a millimetre
-};
-
-std::vector<Size> listSizes() {
-    std::vector<Size> sizes;
-    for (const std::string_view width : sizecompare::kWidths)
-        for (const std::string_view aspect : sizecompare::kAspectRatios)
-            for (const std::string_view rim : sizecompare::kRims) {
-                const int w = sizecompare::entryValue(width), a = sizecompare::entryValue(aspect),
-                          r = sizecompare::entryValue(rim);
-                sizes.push_back({w, a, r, 2 * std::int64_t{w} * a + 2540 * std::int64_t{r}});
-            }
-    return sizes;
-}
 
 // value / 10^scale as a decimal text, trailing zeros kept (the reader does not mind).
 std::string decimal(std::int64_t value, int scale) {
@@ -69,12 +51,12 @@ std::string labelText(const sizecompare::ComparisonRun& run, const char* label) 
 
 TEST(ComparisonSweep, StoredOuterDiameterIsTheNearestDouble) {
     int wrong = 0;
-    for (const Size& s : listSizes()) {
+    for (const list_sizes::Size& s : list_sizes::all()) {
         // Reference D_ref = k / 32 nearest to D = outer / 100; its width text is k / 64 exactly.
-        const std::int64_t k = (s.outer * 32 + 50) / 100;
+        const std::int64_t k = (s.exact.outer * 32 + 50) / 100;
         const std::string refWidth = decimal(k * 15625, 6);  // k / 64 = k * 15625 / 10^6
         const double ref = static_cast<double>(k) / 32;
-        const double d = nearest(decimal(s.outer, 2));
+        const double d = nearest(decimal(s.exact.outer, 2));
         ASSERT_TRUE(ref / 2 <= d && d <= ref * 2);  // so d - ref is exact
         const std::string expected = rt::floatToText(d - ref, U'.');
         // The text tells d from both neighbours, or the check would prove nothing.
@@ -97,7 +79,7 @@ TEST(ComparisonSweep, StoredOuterDiameterIsTheNearestDouble) {
 TEST(ComparisonSweep, StoredInnerDiameterIsTheNearestDouble) {
     for (const std::string_view entry : sizecompare::kRims) {
         const int rim = sizecompare::entryValue(entry);
-        const std::int64_t exact = 2540 * std::int64_t{rim};  // hundredths
+        const std::int64_t exact = list_sizes::exactDimensions(0, 0, rim).inner;
         const std::int64_t k = (exact * 32 + 50) / 100;
         const std::string refWidth = decimal(k * 15625, 6);
         const double ref = static_cast<double>(k) / 32;
@@ -118,19 +100,20 @@ TEST(ComparisonSweep, StoredInnerDiameterIsTheNearestDouble) {
 // nearest to 25.4, miss the nearest double for 1990 of the outer diameters and 7 of the inner.
 TEST(ComparisonSweep, DoubleArithmeticAloneWouldMissTheNearest) {
     int outerMisses = 0, innerMisses = 0;
-    for (const Size& s : listSizes()) {
+    for (const list_sizes::Size& s : list_sizes::all()) {
         volatile double w = s.width, a = s.aspect, r = s.rim, inch = 25.4;
         const double profile = (w * a) / 100;
         const double twice = profile * 2;
         const double rimMm = r * inch;
         const double outer = twice + rimMm;
-        if (outer != nearest(decimal(s.outer, 2))) ++outerMisses;
+        if (outer != nearest(decimal(s.exact.outer, 2))) ++outerMisses;
     }
     for (const std::string_view entry : sizecompare::kRims) {
         const int rim = sizecompare::entryValue(entry);
         volatile double r = rim, inch = 25.4;
         const double inner = r * inch;
-        if (inner != nearest(decimal(2540 * std::int64_t{rim}, 2))) ++innerMisses;
+        if (inner != nearest(decimal(list_sizes::exactDimensions(0, 0, rim).inner, 2)))
+            ++innerMisses;
     }
     EXPECT_EQ(outerMisses, 1990);
     EXPECT_EQ(innerMisses, 7);

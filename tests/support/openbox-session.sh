@@ -6,38 +6,22 @@
 #
 #   openbox-session.sh WIDTHxHEIGHT PROGRAM [ARGUMENT...]
 set -euo pipefail
-[ $# -ge 2 ] || { echo "usage: $0 WIDTHxHEIGHT PROGRAM [ARGUMENT...]" >&2; exit 2; }
+[ $# -ge 2 ] || {
+  echo "usage: $0 WIDTHxHEIGHT PROGRAM [ARGUMENT...]" >&2
+  exit 2
+}
 size=$1
 shift
 work=$(mktemp -d)
-xvfb_pid=
 openbox_pid=
 finish() {
   if [ -n "$openbox_pid" ]; then kill "$openbox_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap finish EXIT
-
-# Xvfb picks a free display and writes its number to descriptor 3: tests running side by side
-# never share a display. -noreset: an X server starts afresh when its last client leaves and turns
-# away whoever connects meanwhile; the readiness check below is such a client, and the window
-# manager would come in just then.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
-  >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-# Waits of up to two minutes each: a busy machine (a parallel test run, a sanitizer build) starts
-# the display and the window manager slowly.
-for _ in $(seq 1200); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start on a ${size} screen:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-# The display takes connections once its root window can be read.
-for _ in $(seq 1200); do
-  xprop -root >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb on $DISPLAY ended:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-  sleep 0.1
-done
+# shellcheck source=tools/lib/xvfb.sh
+. "$(dirname "$0")/../../tools/lib/xvfb.sh"
+xvfb_start "$size"
 
 cat >"$work/rc.xml" <<'XML'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -49,14 +33,24 @@ XML
 openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 openbox_pid=$!
 # The window manager is ready once it names itself on the root window and has told the work area.
+# A wait of up to two minutes: a busy machine (a parallel test run, a sanitizer build) starts it
+# slowly.
 for _ in $(seq 1200); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
-     xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '='; then
     break
   fi
-  kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox on $DISPLAY ended:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+  kill -0 "$openbox_pid" 2>/dev/null || {
+    echo "openbox on $DISPLAY ended:" >&2
+    cat "$work/openbox.log" >&2
+    exit 1
+  }
   sleep 0.1
 done
-xprop -root _NET_WORKAREA | grep -q '=' || { echo "openbox did not start on $DISPLAY" >&2; cat "$work/openbox.log" >&2; exit 1; }
+xprop -root _NET_WORKAREA | grep -q '=' || {
+  echo "openbox did not start on $DISPLAY" >&2
+  cat "$work/openbox.log" >&2
+  exit 1
+}
 
 QT_QPA_PLATFORM=xcb "$@"

@@ -7,15 +7,21 @@
 #   wine_keep_errors      keeps Wine's own error messages in the output of the programs run next
 #   wine_output PROGRAM…  runs a Windows program, its output with Unix line ends
 #   wine_quiet            (a filter) drops Wine's own messages from a program's output
-#   display_start FOLDER  starts Xvfb on a free display and exports DISPLAY
+#   xvfb_start SIZE       a private X display (tools/lib/xvfb.sh, sourced with this)
 #   wine_display_end      ends the prefix's server and programs, then the display
 #   report_failures       names on the error output any command that ends the script (set -e)
+
+# shellcheck source=tools/lib/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 wine_use() {
   WINEPREFIX=$(realpath -m "$1")
   WINELOADER=/usr/lib/wine/wine64
   WINESERVER=/usr/lib/wine/wineserver64
-  [ -x "$WINELOADER" ] || { echo "$WINELOADER is missing (Debian package wine64)" >&2; exit 127; }
+  [ -x "$WINELOADER" ] || {
+    echo "$WINELOADER is missing (Debian package wine64)" >&2
+    exit 127
+  }
   # Without the preloader, nothing holds Wine's fixed addresses (its shared user data at 0x7ffe0000)
   # before the loader's own heap and libraries are placed at random: about one start in a thousand
   # then ends at once with status 1, "failed to map the shared user data".
@@ -67,26 +73,12 @@ wine_quiet() {
   grep -Ev '^([0-9a-f]{4,}:)+(err|fixme|warn|trace):' || true
 }
 
-# Xvfb picks a free display number and writes it to descriptor 3, so that checks running at the
-# same time never share a display. -noreset: an X server starts afresh whenever its last client
-# leaves (a window read with xwininfo before Wine has connected) and turns away whoever connects
-# meanwhile.
-xvfb_pid=
-display_start() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 300); do [ -s "$1/display" ] && break; sleep 0.1; done
-  [ -s "$1/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-  DISPLAY=":$(cat "$1/display")"
-  export DISPLAY
-}
-
 # Nothing of the prefix runs on afterwards: no program writes into it while the next run removes
 # or reuses it, and no program outlives its display.
 wine_display_end() {
   "$WINESERVER" -k 2>/dev/null || true
   timeout 120 "$WINESERVER" -w || true
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  xvfb_stop
 }
 
 # Under set -e a failing command ends the script without a word, and CTest shows a test that failed
