@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential g++ cmake ninja-build pkg-config
-  ccache  # tools/test.sh: a second run compiles only what changed
+  ccache # tools/test.sh: a second run compiles only what changed
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-base-private-dev # a window test tells the offscreen platform of new screens
   libjpeg62-turbo-dev

@@ -20,7 +20,7 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_B
 ccache --zero-stats >/dev/null
 started=$SECONDS
 step_start=$SECONDS
-step() {  # NAME: prints how long the step before took
+step() { # NAME: prints how long the step before took
   echo "test.sh: $1 took $((SECONDS - step_start)) s" >&2
   step_start=$SECONDS
 }
