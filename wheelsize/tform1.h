@@ -29,5 +29,5 @@ class TForm1 : public QWidget {
     void RadioButton1Click();
     void RadioButton2Click();
 
-    Ui::TForm1 ui_;
+    Ui::Form1 ui_;
 };
