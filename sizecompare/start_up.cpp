@@ -8,9 +8,9 @@
 namespace sizecompare {
 
 std::unique_ptr<TForm1> createForm1() {
-    gui::Application::initialize();
+    gui::Application::setTitle(gui::Application::defaultTitle());
     gui::RegionalSettings::watch();
-    QApplication::setWindowIcon(TForm1::mainIcon());
+    QApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
     auto form = std::make_unique<TForm1>();
     form->move(327, 22);  // not centred: the window opens where it was laid out
     return form;
