@@ -54,8 +54,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         gui::makeDisabledTextsLegible(colours);
         setPalette(colours);
 
-        // An 11-pixel sans serif with Cyrillic letters; every text on the window is laid out for
-        // it.
+        // An 11-pixel sans serif with Cyrillic letters; the window's texts are laid out for it.
         gui::applyPixelFonts(this);
     }
 
