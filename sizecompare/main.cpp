@@ -1,10 +1,11 @@
 // sizecompare: compares the tyre size recommended for a car with a new one.
+
 #include <QApplication>
 
 #include "start_up.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     const auto Form1 = sizecompare::createForm1();
     Form1->show();
     return QApplication::exec();

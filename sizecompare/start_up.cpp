@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include <QApplication>
+#include <QPoint>
 
 #include "application.h"
 #include "regional_settings.h"
@@ -8,11 +9,11 @@
 namespace sizecompare {
 
 std::unique_ptr<TForm1> createForm1() {
-    gui::Application::initialize();
+    gui::Application::setTitle(gui::Application::defaultTitle());
     gui::RegionalSettings::watch();
-    QApplication::setWindowIcon(TForm1::mainIcon());
+    QApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
     auto form = std::make_unique<TForm1>();
-    form->move(327, 22);  // not centred: the window opens where it was laid out
+    form->move(QPoint(FORM1_PLACE));  // not centred: where its form lays it out
     return form;
 }
 

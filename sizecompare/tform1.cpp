@@ -28,14 +28,9 @@
 #include "ui_form1.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
-// linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires.
-static void registerResources() {
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(sizecompare);
-        return true;
-    }();
-    (void)registered;
-}
+// linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires; Qt ignores a second
+// registration.
+static void registerResources() { Q_INIT_RESOURCE(sizecompare); }
 
 namespace {
 

@@ -30,14 +30,6 @@ class TForm1 : public QWidget {
     // MAINICON, the application's icon.
     static QIcon mainIcon();
 
-    // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
-    // result overflows, throws that failure after the labels written so far.
-    void Button1Click();
-
-    // The third page's figures for the six sizes and its speed; a text that is not a number gives
-    // a sentence on the page and nothing else.
-    void showSpeedometer();
-
   signals:
     // The six combo texts as each run of Button1Click reads them (lets tests see every run).
     void textsRead(const QStringList& texts);
@@ -46,6 +38,16 @@ class TForm1 : public QWidget {
     bool event(QEvent* event) override;
 
   private:
+    // Event handlers; Qt calls Button1Click through gui::Application::guard.
+
+    // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
+    // result overflows, throws that failure after the labels written so far.
+    void Button1Click();
+
+    // The third page's figures for the six sizes and its speed; a text that is not a number gives
+    // a sentence on the page and nothing else.
+    void showSpeedometer();
+
     void tabsInTheDesktopsColours();
     gui::AutoSizeLabel* reportLabel(std::string_view name) const;
     void nameForScreenReaders(gui::AutoSizeLabel* label) const;

@@ -8,20 +8,28 @@
 #
 #   tools/windows-startup.sh [BUILD [STARTS]]     # build/windows-x86_64 and 5 starts if not given
 #
-# The prefix is the measurement's own (BUILD/wineprefix-startup), made on first use.
+# The prefix is the measurement's own (BUILD/wineprefix-startup), made on first use. The programs,
+# their files and their windows' captions are those that the build lists in
+# BUILD/bench/windows-startup.tsv.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build/windows-x86_64}")
 starts=${2:-5}
-names=(empty_window sizecompare wheelsize)
-declare -A caption=(
-  [empty_window]="empty_window"
-  [sizecompare]="Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] "
-  [wheelsize]="Расчет размеров колеса по маркировке"
-)
+programs=$build/bench/windows-startup.tsv
+[ -f "$programs" ] || {
+  echo "no $programs: configure the preset first" >&2
+  exit 1
+}
+names=()
+declare -A file caption
+while IFS=$'\t' read -r name path title; do
+  names+=("$name")
+  file[$name]=$path
+  caption[$name]=$title
+done <"$programs"
 for name in "${names[@]}"; do
-  [ -f "$build/$name.exe" ] || {
-    echo "no $build/$name.exe: build the preset first" >&2
+  [ -f "${file[$name]}" ] || {
+    echo "no ${file[$name]}: build the preset first" >&2
     exit 1
   }
 done
@@ -49,7 +57,7 @@ start_once() {
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w
   started=$(date +%s%N)
-  "$wine" "$build/$name.exe" >"$work/output" 2>&1 </dev/null &
+  "$wine" "${file[$name]}" >"$work/output" 2>&1 </dev/null &
   program_pid=$!
   while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
     window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \

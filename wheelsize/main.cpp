@@ -4,9 +4,9 @@
 
 #include "start_up.h"
 
-int main(int argc, char* argv[]) {
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const auto Form1 = wheelsize::createForm1();
     Form1->show();
-    return application.exec();
+    return QApplication::exec();
 }

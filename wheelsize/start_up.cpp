@@ -1,18 +1,17 @@
 #include "start_up.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 #include "application.h"
-#include "tform1.h"
 
 namespace wheelsize {
 
-std::unique_ptr<QWidget> createForm1() {
+std::unique_ptr<TForm1> createForm1() {
     gui::Application::setTitle(QStringLiteral("Шинный калькулятор"));
-    QGuiApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
-    std::unique_ptr<QWidget> form = std::make_unique<TForm1>();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    QApplication::setWindowIcon(TForm1::mainIcon());  // the window's and the error boxes'
+    auto form = std::make_unique<TForm1>();
+    if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect placed = form->geometry();
         placed.moveCenter(screen->availableGeometry().center());
         form->move(placed.topLeft());

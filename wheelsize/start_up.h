@@ -1,14 +1,15 @@
 #pragma once
 // The program's start-up up to the event loop, shared by main() and the window tests so both see
-// the same title, window and placement.
+// the same title, window and place.
 
-#include <QWidget>
 #include <memory>
+
+#include "tform1.h"
 
 namespace wheelsize {
 
-// Sets the application title (the error boxes' caption), creates the main window Form1 and
-// centres it on the screen; the caller shows it. Needs a QApplication.
-std::unique_ptr<QWidget> createForm1();
+// Titles the application (the error boxes' caption), gives the application its icon and creates
+// the main window Form1 centred on the screen; the caller shows it. Needs a QApplication.
+std::unique_ptr<TForm1> createForm1();
 
 }  // namespace wheelsize

@@ -4,14 +4,18 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <memory>
 
-#include "ui_form1.h"
+namespace Ui {
+class Form1;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
 
   public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // MAINICON, the application's icon.
     static QIcon mainIcon();
@@ -29,5 +33,5 @@ class TForm1 : public QWidget {
     void RadioButton1Click();
     void RadioButton2Click();
 
-    Ui::TForm1 ui_;
+    std::unique_ptr<Ui::Form1> ui_;
 };

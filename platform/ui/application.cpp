@@ -34,9 +34,8 @@ QString Application::titleFromProgramPath(const QString& path) {
     return name;
 }
 
-void Application::initialize() {
-    const QStringList args = QCoreApplication::arguments();
-    setTitle(titleFromProgramPath(args.isEmpty() ? QString() : args.first()));
+QString Application::defaultTitle() {
+    return titleFromProgramPath(QCoreApplication::arguments().value(0));
 }
 
 QString Application::title() { return state().title; }

@@ -13,13 +13,17 @@ namespace gui {
 
 class Application {
   public:
-    // The title a program gets when it sets none: the program file's name without its directory,
-    // cut before its first ".", every character after the first in lower case
+    // The title of a program that has none of its own: the program file's name without its
+    // directory, cut before its first ".", every character after the first in lower case
     // ("/opt/CALC.TEST.EXE" -> "Calc").
     static QString titleFromProgramPath(const QString& path);
 
-    // Call once the QApplication exists. The title defaults to titleFromProgramPath(argv[0]).
-    static void initialize();
+    // That title for this program, from the path it was started by (argv[0]). Needs the
+    // QApplication.
+    static QString defaultTitle();
+
+    // The caption of the error boxes, and the application's name. Set once the QApplication
+    // exists.
     static QString title();
     static void setTitle(const QString& title);
 

@@ -19,7 +19,7 @@ const QSize kFormSize(353, 153);
 
 TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
     const error_boxes::Forbidden noBoxes;
-    const std::unique_ptr<QWidget> form = wheelsize::createForm1();
+    const std::unique_ptr<TForm1> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
