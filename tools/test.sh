@@ -7,6 +7,11 @@
 # minute and the Debian package. Each step's time is printed, and the whole run's at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+step_start=$SECONDS
+step() { # NAME: prints how long the step before took
+  echo "test.sh: $1 took $((SECONDS - step_start)) s" >&2
+  step_start=$SECONDS
+}
 tools/install-deps.sh
 # Every build below compiles through ccache, whose cache lives in the user's cache folder: a run on a
 # machine that has run before (a fresh clone, in any folder) compiles only what changed, Google Test
@@ -18,12 +23,6 @@ tools/install-deps.sh
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 ccache --zero-stats >/dev/null
-started=$SECONDS
-step_start=$SECONDS
-step() { # NAME: prints how long the step before took
-  echo "test.sh: $1 took $((SECONDS - step_start)) s" >&2
-  step_start=$SECONDS
-}
 tools/check-scripts.sh
 tools/check-format.sh
 step "installation and the script and format checks"
@@ -59,4 +58,4 @@ step "the fuzz targets"
 tools/package.sh
 step "the Debian package"
 ccache --show-stats
-echo "test.sh: passed in $((SECONDS - started)) s" >&2
+echo "test.sh: passed in $SECONDS s" >&2
