@@ -13,7 +13,8 @@
 #   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>-qt<version>-jpeg<version>-<hash>
 # (<hash> is a short hash of the options, our patches and the toolchain files), and
 # <target>-current points at it, which is where the toolchain files look. A folder that is
-# complete is reused; one left incomplete (an interrupted build) is built again from scratch.
+# complete is reused; one left incomplete (an interrupted build) is built again from scratch. Runs
+# for the same target wait for each other.
 # The Debian source packages it was built from stay in its source/ folder: the Windows release
 # owes them to its users (its source archive holds them) and its notices are read from them. A
 # complete folder made before it kept them gets them, without being built again.
@@ -130,6 +131,11 @@ configuration=$({
 base=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
 name="$target-qt${host_qt//[:+~]/_}-jpeg${jpeg_version//[:+~]/_}-$configuration"
 prefix=$base/$name
+# One build of a target at a time: a second run (tests in another clone on the same machine) waits
+# for the first, whose work folder it would otherwise remove, and then finds its folder complete.
+mkdir -p "$base"
+exec 9>"$base/.lock-$target"
+flock 9
 sources_only=false
 if [ -f "$prefix/.complete" ]; then
   ln -sfn "$name" "$base/$target-current"
