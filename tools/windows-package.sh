@@ -11,11 +11,11 @@ cd "$(dirname "$0")/.."
 cpack --preset windows-release
 tools/windows-source.sh build/windows-package
 tools/windows-package-check.sh build/windows-package
-# The same commit gives the same release: built twice more from two clones and compared (about
-# four minutes on two cores). A tree unpacked from the source archive has no commit to clone: there
-# the release is checked against the sums published with the original.
+# The same commit gives the same release: built once more from a clone in another folder and
+# compared with this one (about two minutes on two cores). A tree unpacked from the source archive
+# has no commit to clone: there the release is checked against the sums published with the original.
 if [ -f SOURCE-COMMIT.txt ]; then
   echo "windows-package: an unpacked source archive: compare build/windows-package/*.sha256 with the published sums"
 else
-  tools/windows-reproducible-check.sh
+  tools/windows-reproducible-check.sh build/windows-package
 fi

@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# Checks that the same commit gives the same Windows release: clones the commit (HEAD) twice into
-# two folders of different names and depths under build/reproducible/, builds the programs and
-# makes the release (CPack and tools/windows-source.sh) in each, one after the other and so at
-# two different times, then compares every file of the two releases byte for byte. Where a file
-# differs it says where: the first differing byte and how many differ, for a program file the
-# section that byte is in, and for the archive the files inside it that differ.
+# Checks that the same commit gives the same Windows release. Given the release that this tree
+# made (tools/windows-package.sh passes build/windows-package), it clones the commit (HEAD) into a
+# folder of another name and depth under build/reproducible/, builds the programs and makes the
+# release there (CPack and tools/windows-source.sh), and compares every file of the two releases
+# byte for byte: the same bytes from another folder at another time, and the release checked is
+# the one published. Without a release, or when the tree has changes that are not committed (its
+# release is then not the commit's), it builds the commit twice, in two such clones one after the
+# other, and compares those. Where a file differs it says where: the first differing byte and how
+# many differ, for a program file the section that byte is in, and for the archive the files inside
+# it that differ.
 #
-#   tools/windows-reproducible-check.sh
+#   tools/windows-reproducible-check.sh [release folder]
 #
-# The tests are not built: they do not go into the release. Removes build/reproducible/ when the
-# releases are the same.
+# The tests are not built in a clone: they do not go into the release. Removes build/reproducible/
+# when the releases are the same.
 set -euo pipefail
-# Both releases are compiled for real: objects from a compiler cache (tools/test.sh sets one) would
-# make the second build a copy of the first.
+# A clone's release is compiled for real: objects from a compiler cache (tools/test.sh sets one)
+# would make it a copy of the release it is compared with.
 unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$root/build/reproducible
 commit=$(git -C "$root" rev-parse HEAD)
+published=${1:+$(cd "$1" && pwd)}
 if [ -n "$(git -C "$root" status --porcelain --untracked-files=no)" ]; then
-  echo "windows-reproducible-check: changes that are not committed are left out" >&2
+  echo "windows-reproducible-check: changes that are not committed are left out; the commit is built twice" >&2
+  published=
 fi
 rm -rf "$work"
 mkdir -p "$work"
@@ -70,10 +76,13 @@ differences() {
   esac
 }
 
-release "$work/first/tyre-calculators"
+if [ -n "$published" ]; then
+  one=$published
+else
+  release "$work/first/tyre-calculators"
+  one=$work/first/tyre-calculators/build/windows-package
+fi
 release "$work/second/elsewhere/tyre-calculators-again"
-
-one=$work/first/tyre-calculators/build/windows-package
 two=$work/second/elsewhere/tyre-calculators-again/build/windows-package
 status=0
 files=$(cd "$one" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)
@@ -105,6 +114,6 @@ if [ "$status" -eq 0 ]; then
   echo "windows-reproducible-check: the two releases of $commit are the same"
   rm -rf "$work"
 else
-  echo "windows-reproducible-check: the two releases of $commit differ (both stay in $work)"
+  echo "windows-reproducible-check: the two releases of $commit differ ($one and $two stay)"
 fi
 exit "$status"
