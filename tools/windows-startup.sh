@@ -40,16 +40,7 @@ export LC_ALL=C.UTF-8
 wine=$WINELOADER
 wineserver=$WINESERVER
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  wine_display_end
-  rm -rf "$work"
-}
-trap cleanup EXIT
-xvfb_start 1280x1024
-wine_prefix_ready
+wine_program_display 1280x1024
 
 # Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.
 start_once() {

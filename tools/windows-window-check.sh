@@ -22,16 +22,7 @@ wine_keep_errors # in the program's output, shown when its window does not settl
 report_failures
 export LC_ALL=C.UTF-8 # the caption's Cyrillic letters as xwininfo prints them
 
-work=$(mktemp -d)
-program_pid=
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
-  wine_display_end
-  rm -rf "$work"
-}
-trap cleanup EXIT
-xvfb_start 1280x1024
-wine_prefix_ready
+wine_program_display 1280x1024
 
 # The program's window as it is now, in `window` (X id), `geometry` (WIDTHxHEIGHT) and `colours`
 # (of its screenshot, $work/shot.png); `seen` describes every X window with the caption, for the

@@ -9,6 +9,12 @@
 #   wine_quiet            (a filter) drops Wine's own messages from a program's output
 #   xvfb_start SIZE       a private X display (tools/lib/xvfb.sh, sourced with this)
 #   wine_display_end      ends the prefix's server and programs, then the display
+#   wine_program_display SIZE
+#                         for a script that starts a program and watches its window: a
+#                         temporary folder in `work`, a private X display of SIZE and the prefix
+#                         made on it; when the script exits, the program whose process the script
+#                         put in `program_pid` ends, then the prefix's server and the display, and
+#                         the folder goes
 #   report_failures       names on the error output any command that ends the script (set -e)
 
 # shellcheck source=tools/lib/xvfb.sh
@@ -79,6 +85,19 @@ wine_display_end() {
   "$WINESERVER" -k 2>/dev/null || true
   timeout 120 "$WINESERVER" -w || true
   xvfb_stop
+}
+
+wine_program_display() {
+  work=$(mktemp -d)
+  program_pid=
+  trap wine_program_display_end EXIT # before the display, which ends after it
+  xvfb_start "$1"
+  wine_prefix_ready
+}
+wine_program_display_end() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  wine_display_end
+  rm -rf "$work"
 }
 
 # Under set -e a failing command ends the script without a word, and CTest shows a test that failed
