@@ -63,8 +63,9 @@ jpeg_options=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH
 # it.
 qt_features=(
   # Modules nobody here links, ICU (Windows has its own locale data), Vulkan; `dynamicgl` goes
-  # with OpenGL (the `windows` plugin uses it only together with OpenGL).
-  opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu
+  # with OpenGL (the `windows` plugin uses it only together with OpenGL); the Direct2D platform
+  # plugin (Direct2D itself stays: the `windows` plugin's DirectWrite font engine stands on it).
+  opengl dynamicgl vulkan dbus sql network printsupport concurrent xml icu direct2d1_1
   # Tablet input (Debian's source leaves out the wintab header it needs), the image formats the
   # programs do not read (their JPEGs go through libjpeg), zstd (the resources are packed
   # without it: CMakeLists.txt).
@@ -272,7 +273,7 @@ cmake -S "$qt_src" -B "$work/qt-build" -G Ninja \
   "${size_options[@]}" \
   -DQT_QMAKE_TARGET_MKSPEC=win32-g++ \
   -DQT_HOST_PATH=/usr \
-  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+  -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>>"$log")/cmake" \
   -DBUILD_SHARED_LIBS=OFF \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
   -DQT_BUILD_MANUAL_TESTS=OFF -DQT_GENERATE_SBOM=OFF \
