@@ -14,7 +14,11 @@ jobs=${JOBS:-$(nproc)}
 # linking an older SDK after tools/windows-sdk.sh has built a new configuration.
 cmake --preset windows-i686 --fresh
 cmake --build --preset windows-i686 -j "$jobs"
-ctest --preset windows-i686
+# Its tests are the program files' checks, which exist only with the 32-bit Qt (the toolchain file
+# looks for it where tools/windows-sdk.sh puts it).
+if [ -f "$(cmake -P cmake/toolchains/windows-sdk-folder.cmake)/i686-current/.complete" ]; then
+  ctest --preset windows-i686
+fi
 tools/windows-sdk.sh x86_64
 cmake --preset windows-x86_64 --fresh
 cmake --build --preset windows-x86_64 -j "$jobs" # also makes the Wine prefix
