@@ -12,19 +12,6 @@ step() { # NAME: prints how long the step before took
   echo "test.sh: $1 took $((SECONDS - step_start)) s" >&2
   step_start=$SECONDS
 }
-# The Windows Qt (tools/windows-sdk.sh) is most of a first run's work. Its build starts as soon as
-# what it needs is installed, while the rest installs, at the lowest priority: the processors are
-# then otherwise idle, and afterwards the host builds below take them first. tools/windows.sh waits
-# for it (one build of a target at a time); on a machine that has it, it ends at once. It runs in a
-# process group of its own, ended with its compilers if this run stops first.
-tools/install-deps.sh windows-sdk
-step "the Windows Qt's packages"
-mkdir -p build
-set -m
-nice -n 19 tools/windows-sdk.sh x86_64 >build/windows-sdk.log 2>&1 &
-windows_sdk=$!
-set +m
-trap 'kill -- -"$windows_sdk" 2>/dev/null || true' EXIT
 tools/install-deps.sh
 # Every build below compiles through ccache, whose cache lives in the user's cache folder: a run on a
 # machine that has run before (a fresh clone, in any folder) compiles only what changed, Google Test
@@ -38,7 +25,7 @@ export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_B
 ccache --zero-stats >/dev/null
 tools/check-scripts.sh
 tools/check-format.sh
-step "the other packages and the script and format checks"
+step "installation and the script and format checks"
 jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
@@ -61,15 +48,6 @@ for preset in "${cross_presets[@]}"; do
   ctest --preset "$preset" -j "$jobs"
   step "$preset"
 done
-windows_sdk_status=0
-wait "$windows_sdk" || windows_sdk_status=$?
-trap - EXIT
-cat build/windows-sdk.log
-if [ "$windows_sdk_status" -ne 0 ]; then
-  echo "test.sh: building the Windows Qt failed (exit $windows_sdk_status)" >&2
-  exit 1
-fi
-step "the Windows Qt (what was left of its build)"
 tools/windows.sh
 step "the Windows builds and their tests"
 tools/windows-package.sh
