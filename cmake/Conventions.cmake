@@ -65,3 +65,15 @@ endfunction()
 function(without_qt_generators target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
+
+# Boost's header-only libraries (Boost.Multiprecision: the exact arithmetic of the pages of our own),
+# from Debian's libboost-dev in every build, the cross ones too: Boost's headers are the same for
+# every processor. A cross compiler reaches them through a folder that holds only Boost, never the
+# host's other headers, which would stand in for its own C library's.
+find_path(BOOST_INCLUDE_DIR boost/multiprecision/cpp_int.hpp PATHS /usr/include
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(boost_only ${CMAKE_BINARY_DIR}/boost-include)
+file(MAKE_DIRECTORY ${boost_only})
+file(CREATE_LINK ${BOOST_INCLUDE_DIR}/boost ${boost_only}/boost SYMBOLIC)
+add_library(boost_headers INTERFACE)
+target_include_directories(boost_headers SYSTEM INTERFACE ${boost_only})

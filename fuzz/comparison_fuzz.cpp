@@ -1,7 +1,7 @@
 // Invariant: for any six texts and any separator, the comparison writes its thirteen labels in
 // their order and ends, or stops after fewer writes with EConvertError or EOverflow; every text
 // written is non-empty. The speedometer page's report for the same texts and any speed of its box
-// gives either one sentence and no figure, or every figure, none of them "inf" or "nan".
+// gives either one sentence and no figure, or every figure, each of at most 15 digits.
 
 #include <cstdlib>
 #include <cstring>
@@ -33,7 +33,7 @@ bool stoppedByConversionOrOverflow(const std::exception_ptr& failure) {
 }
 
 // Every figure of a report that has them: non-empty, and made only of digits, "-" and the
-// separator (no "inf", "nan" or exponent).
+// separator (no "inf", "nan" or exponent), with at most 15 digits.
 bool wellFormed(const std::string& figure, const std::string& separator) {
     if (figure.empty()) return false;
     std::string rest = figure;
@@ -41,7 +41,8 @@ bool wellFormed(const std::string& figure, const std::string& separator) {
     if (const std::size_t at = rest.find(separator); at != std::string::npos) {
         rest.erase(at, separator.size());
     }
-    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
+    return !rest.empty() && rest.size() <= 15 &&
+           rest.find_first_not_of("0123456789") == std::string::npos;
 }
 
 void checkSpeedometer(const std::array<std::string_view, 6>& texts, int speed, char32_t separator) {

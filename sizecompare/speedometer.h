@@ -4,11 +4,16 @@
 // really D2 / D1 times as much. Six size texts (the pickers' order) and a shown speed in, the
 // page's texts out. No Qt.
 //
-// Figures are rounded half away from zero from their exact values (the stored diameters, pi
-// as the extended value nearest to it): speeds and kilometres to one decimal, millimetres to one,
-// percentages to two, revolutions to whole numbers; "185/65 R13 -> 205/70 R15" at 90 km/h reads
-// "105,3". A text that is not a number, a diameter that is not above zero, or a figure too large
-// to show gives one sentence instead of all figures.
+// Worked as a careful person works it by hand (exact.h): each D = 2 x width x aspect / 100 +
+// rim x 25,4 from the decimals as typed; every figure exact from the two diameters and rounded half
+// away from zero at its shown place: millimetres and km/h to one decimal, percentages and the
+// ground clearance to two, revolutions to whole numbers. A difference beside two figures is the
+// difference of those two figures as shown, so the reader's subtraction agrees with it.
+// "185/65 R13 -> 205/70 R15" at 90 km/h reads "105,3"; "185/70 R15 -> 205/70 R15" counts
+// "1043,8" km for 1000 (exactly 1043,75).
+//
+// A text that is not a number, a size that is no tyre (a width or an aspect not above zero, a rim
+// below zero) or a figure of more than 15 digits gives one sentence instead of all figures.
 
 #include <array>
 #include <cstddef>
@@ -47,17 +52,20 @@ struct SpeedometerReport {
 
     WheelFigures recommended;
     WheelFigures chosen;  // the new size
-    // New less recommended.
+    // New less recommended, each the difference of the two figures above it as shown.
     std::string diameterDifference;       // mm
-    std::string diameterPercent;          // of the recommended diameter
     std::string circumferenceDifference;  // mm
     std::string revolutionsDifference;    // per kilometre
+    std::string diameterPercent;          // of the recommended diameter, from the exact ones
 
-    std::string speedSentence;  // the real speed at the speed box's value
+    std::string speedSentence;    // the real speed at the speed box's value
+    std::string reverseSentence;  // what to hold on the speedometer to drive that speed
     std::array<SpeedRow, kTableSpeeds.size()> speeds;
     std::string odometerSentence;   // the real distance while the odometer counts 1000 km
-    std::string limitSentence;      // within the usual 3 % or beyond
+    std::string clearanceSentence;  // the ground clearance: half the change of the diameter
+    std::string limitSentence;      // the usual 3 % advice, worded as advice
     std::string directionSentence;  // which way the speedometer and the odometer err
+    std::string caveatSentence;     // what the figures leave out
 
     // The picture: both wheels to one scale. Millimetres; a rim that is not between zero and its
     // outer diameter is 0 and not drawn.
@@ -65,7 +73,7 @@ struct SpeedometerReport {
     double recommendedRim = 0;
     double chosenOuter = 0;
     double chosenRim = 0;
-    std::string heightDifference;    // "на 97,3 мм выше", how the new wheel's top stands
+    std::string topOfWheel;          // "Верх нового колеса выше на 97,3 мм"
     std::string pictureDescription;  // the figures of the picture, for screen readers
 };
 

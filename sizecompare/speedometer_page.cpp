@@ -1,14 +1,16 @@
 #include "speedometer_page.h"
 
-#include <QKeyEvent>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
-#include <QValidator>
-#include <array>
+#include <QSpinBox>
 #include <string>
+#include <string_view>
 
+#include "regional_settings.h"
 #include "speedometer.h"
 #include "ui_speedometer_page.h"
+#include "wheel_picture.h"
 
 namespace {
 
@@ -21,80 +23,67 @@ void nameForScreenReaders(QLabel* value, const QLabel* row, const char* column) 
         QStringLiteral("%1, %2: %3").arg(row->text(), QString::fromUtf8(column), value->text()));
 }
 
-// The speed box takes whole km/h from the lowest to the highest speed and nothing else: digits
-// only, at most three; an empty box or a lone "0" may stand while the user types.
-class SpeedValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-
-    State validate(QString& input, int&) const override {
-        if (input.isEmpty()) return Intermediate;
-        if (input.size() > 3) return Invalid;
-        for (const QChar c : input) {
-            if (c < u'0' || c > u'9') return Invalid;
-        }
-        const int speed = input.toInt();
-        if (speed > sizecompare::kHighestSpeed) return Invalid;
-        return speed >= sizecompare::kLowestSpeed ? Acceptable : Intermediate;
-    }
-};
+// The wheels' picture is announced as a picture, with its name and the description of what it
+// shows, not as an unnamed piece of the page.
+QAccessibleInterface* pictureForScreenReaders(const QString& className, QObject* object) {
+    if (className != QLatin1String(WheelPicture::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
 
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
+    static const bool pictureAnnounced = [] {
+        QAccessible::installFactory(pictureForScreenReaders);
+        return true;
+    }();
+    (void)pictureAnnounced;
     ui_->setupUi(this);
     const std::array<QLabel*, 4> speedRows = {ui_->Speed60, ui_->Speed90, ui_->Speed110,
                                               ui_->Speed130};
     for (std::size_t i = 0; i < speedRows.size(); ++i) {
         speedRows[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
     }
-    QLineEdit* box = ui_->SpeedEdit;
-    box->setValidator(new SpeedValidator(box));
-    box->installEventFilter(this);
-    setShownSpeed(sizecompare::kStartSpeed);
-    // Every accepted keystroke counts at once; a box left empty or at "0" gets its last speed back
-    // when the user leaves it or presses Enter (eventFilter).
-    connect(box, &QLineEdit::textEdited, this, [this] {
-        if (ui_->SpeedEdit->hasAcceptableInput()) setShownSpeed(ui_->SpeedEdit->text().toInt());
-    });
+    // The box takes whole km/h in its range and nothing else: a keystroke or a paste that would
+    // make the text anything else is refused, and a box left empty gets its last speed back.
+    // Every accepted keystroke counts at once.
+    QSpinBox* box = ui_->SpeedBox;
+    box->setRange(sizecompare::kLowestSpeed, sizecompare::kHighestSpeed);
+    box->setValue(sizecompare::kStartSpeed);
+    const QString range = QStringLiteral("от %1 до %2")
+                              .arg(sizecompare::kLowestSpeed)
+                              .arg(sizecompare::kHighestSpeed);
+    ui_->SpeedRange->setText(QStringLiteral("(%1)").arg(range));
+    box->setAccessibleDescription(range + QStringLiteral(" км/ч"));
+    connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::recompute);
+    // The figures scroll when the longest that can be typed leave them no room; they stand on the
+    // page's own white.
+    ui_->FiguresArea->viewport()->setAutoFillBackground(false);
+    ui_->Figures->setAutoFillBackground(false);
 }
 
 SpeedometerPage::~SpeedometerPage() = default;
 
-int SpeedometerPage::shownSpeed() const { return speed_; }
-
-void SpeedometerPage::setShownSpeed(int speed) {
-    if (speed < sizecompare::kLowestSpeed) speed = sizecompare::kLowestSpeed;
-    if (speed > sizecompare::kHighestSpeed) speed = sizecompare::kHighestSpeed;
-    const QString text = QString::number(speed);
-    if (ui_->SpeedEdit->text() != text) ui_->SpeedEdit->setText(text);
-    if (speed == speed_) return;
-    speed_ = speed;
-    emit shownSpeedChanged();
+void SpeedometerPage::setSizes(const std::array<QString, 6>& texts) {
+    sizes_ = texts;
+    recompute();
 }
 
-// The arrow keys step the speed by one, as in a spin box; leaving the box or Enter puts the speed
-// in force back into it.
-bool SpeedometerPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui_->SpeedEdit) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusOut) setShownSpeed(speed_);
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            setShownSpeed(speed_ + (key == Qt::Key_Up ? 1 : -1));
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) setShownSpeed(speed_);
+void SpeedometerPage::recompute() {
+    std::array<std::string, 6> utf8;
+    std::array<std::string_view, 6> views;
+    for (std::size_t i = 0; i < sizes_.size(); ++i) {
+        utf8[i] = sizes_[i].toStdString();
+        views[i] = utf8[i];
     }
-    return QWidget::eventFilter(watched, event);
-}
+    const sizecompare::SpeedometerReport report = sizecompare::speedometerReport(
+        views, ui_->SpeedBox->value(), gui::RegionalSettings::decimalSeparator());
 
-void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
     Ui::SpeedometerPage& ui = *ui_;
     const bool figures = report.problem.empty();
     ui.Summary->setText(text(figures ? report.speedSentence : report.problem));
-    ui.Figures->setVisible(figures);
+    ui.FiguresArea->setVisible(figures);
     ui.Picture->setWheels(report);
 
     struct Cell {
@@ -136,7 +125,10 @@ void SpeedometerPage::showReport(const sizecompare::SpeedometerReport& report) {
         cell.value->setText(text(cell.figure));
         nameForScreenReaders(cell.value, cell.row, cell.column);
     }
+    ui.ReverseSentence->setText(text(report.reverseSentence));
     ui.OdometerSentence->setText(text(report.odometerSentence));
-    ui.LimitSentence->setText(text(report.limitSentence));
     ui.DirectionSentence->setText(text(report.directionSentence));
+    ui.ClearanceSentence->setText(text(report.clearanceSentence));
+    ui.LimitSentence->setText(text(report.limitSentence));
+    ui.CaveatSentence->setText(text(report.caveatSentence));
 }

@@ -1,17 +1,14 @@
 #pragma once
 // The page "Спидометр и пробег": what the new size does to the speedometer and the odometer, for
-// the sizes of the first page's pickers and the speed in its own box. It shows a report it is
-// given; the form computes the report on every change of a size or of the speed.
+// the sizes of the first page's pickers and the speed in its own box. It keeps the sizes it was
+// last given and works its figures out again whenever they or its speed change.
 
 #include <QWidget>
+#include <array>
 #include <memory>
 
 namespace Ui {
 class SpeedometerPage;
-}
-
-namespace sizecompare {
-struct SpeedometerReport;
 }
 
 class SpeedometerPage : public QWidget {
@@ -21,22 +18,13 @@ class SpeedometerPage : public QWidget {
     explicit SpeedometerPage(QWidget* parent = nullptr);
     ~SpeedometerPage() override;
 
-    // The speed in the speed box, km/h: its text when that is a speed, else the last one it held.
-    int shownSpeed() const;
-    // Puts a speed into the box, brought into the box's range.
-    void setShownSpeed(int speed);
-
-    // Writes every figure and sentence of the report, or, for a report without figures, its
-    // sentence alone in the page's first line with every figure hidden.
-    void showReport(const sizecompare::SpeedometerReport& report);
-
-  signals:
-    void shownSpeedChanged();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The six texts of the first page's pickers, in their order; the page shows their figures, or
+    // for sizes without figures a sentence alone in its first line.
+    void setSizes(const std::array<QString, 6>& texts);
 
   private:
+    void recompute();
+
     std::unique_ptr<Ui::SpeedometerPage> ui_;
-    int speed_ = 0;
+    std::array<QString, 6> sizes_;
 };

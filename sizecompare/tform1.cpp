@@ -22,7 +22,6 @@
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "screen_fit.h"
-#include "speedometer.h"
 #include "speedometer_page.h"
 #include "tyre_sizes.h"
 #include "ui_form1.h"
@@ -112,17 +111,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
     // The speedometer page shows the start sizes' figures at once; the report waits for a change.
-    showSpeedometer();
+    TabSheet3->setSizes(sizeTexts());
 
     // Connected only now: the texts the form set up fire nothing. The page follows a change
     // first, so that it is up to date when the report's error box comes up.
     const auto run = [this] { gui::Application::guard([this] { Button1Click(); }); };
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &gui::ComboBox::changed, this, &TForm1::showSpeedometer);
+        connect(box, &gui::ComboBox::changed, this, [this] { TabSheet3->setSizes(sizeTexts()); });
         connect(box, &gui::ComboBox::changed, this, run);
     }
-    connect(TabSheet3, &SpeedometerPage::shownSpeedChanged, this, &TForm1::showSpeedometer);
     connect(ui_->Button1, &QPushButton::clicked, this, run);
 }
 
@@ -173,12 +171,6 @@ std::array<QString, 6> TForm1::sizeTexts() const {
     return {ui_->ComboBox1->currentText(), ui_->ComboBox2->currentText(),
             ui_->ComboBox3->currentText(), ui_->ComboBox4->currentText(),
             ui_->ComboBox5->currentText(), ui_->ComboBox6->currentText()};
-}
-
-void TForm1::showSpeedometer() {
-    const Utf8Texts texts(sizeTexts());
-    TabSheet3->showReport(sizecompare::speedometerReport(
-        texts.views, TabSheet3->shownSpeed(), gui::RegionalSettings::decimalSeparator()));
 }
 
 void TForm1::Button1Click() {

@@ -44,10 +44,6 @@ class TForm1 : public QWidget {
     // result overflows, throws that failure after the labels written so far.
     void Button1Click();
 
-    // The third page's figures for the six sizes and its speed; a text that is not a number gives
-    // a sentence on the page and nothing else.
-    void showSpeedometer();
-
     void tabsInTheDesktopsColours();
     gui::AutoSizeLabel* reportLabel(std::string_view name) const;
     void nameForScreenReaders(gui::AutoSizeLabel* label) const;

@@ -1,5 +1,6 @@
 #include "wheel_picture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -27,13 +28,12 @@ void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
         setAccessibleDescription(QString());
     } else {
         wheels_[0] = {report.recommendedOuter, report.recommendedRim,
-                      QStringLiteral("Рекомендованный: %1 мм")
+                      QStringLiteral("Рекомендованный\n%1 мм")
                           .arg(QString::fromStdString(report.recommended.diameter))};
         wheels_[1] = {
             report.chosenOuter, report.chosenRim,
-            QStringLiteral("Новый: %1 мм").arg(QString::fromStdString(report.chosen.diameter))};
-        difference_ =
-            QStringLiteral("Новое колесо ") + QString::fromStdString(report.heightDifference);
+            QStringLiteral("Новый\n%1 мм").arg(QString::fromStdString(report.chosen.diameter))};
+        difference_ = QString::fromStdString(report.topOfWheel);
         setAccessibleDescription(QString::fromStdString(report.pictureDescription));
     }
     update();
@@ -41,7 +41,10 @@ void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
 
 QSize WheelPicture::sizeHint() const { return {560, 280}; }
 
-QSize WheelPicture::minimumSizeHint() const { return {320, 160}; }
+// Room for the tops' text, the wheels and the captions' two lines at the least.
+QSize WheelPicture::minimumSizeHint() const {
+    return {320, static_cast<int>(QFontMetricsF(font()).height() * 4 + 64)};
+}
 
 void WheelPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -51,8 +54,8 @@ void WheelPicture::paintEvent(QPaintEvent*) {
 
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    const double top = line * 1.5;  // room for the difference's text above the taller wheel
-    const double ground = height() - line * 1.5;  // the captions go under the ground line
+    const double top = line * 1.5;                // room for the tops' text above the taller wheel
+    const double ground = height() - line * 2.5;  // the two lines of each caption under it
     const double slot = width() / 2.0;
     const double largest = std::max(wheels_[0].outer, wheels_[1].outer);
     const double scale = std::min((ground - top) / largest, (slot - 24) / largest);
@@ -78,7 +81,7 @@ void WheelPicture::paintEvent(QPaintEvent*) {
             painter.drawEllipse(centre, rimRadius / 5, rimRadius / 5);
         }
         painter.setPen(kInk);
-        painter.drawText(QRectF(slot * i, ground + line * 0.25, slot, line), Qt::AlignHCenter,
+        painter.drawText(QRectF(slot * i, ground + line * 0.25, slot, line * 2), Qt::AlignHCenter,
                          wheel.caption);
     }
     painter.setPen(QPen(kInk, 1));
@@ -93,7 +96,8 @@ void WheelPicture::paintEvent(QPaintEvent*) {
     painter.drawLine(QPointF(slot + slot / 2, tops[1]), QPointF(markX + 6, tops[1]));
     painter.setPen(QPen(kMark, 2));
     painter.drawLine(QPointF(markX, tops[0]), QPointF(markX, tops[1]));
+    // The tops' text across the whole width, where any figure has room.
     painter.setPen(kMark);
     const double textTop = std::min(tops[0], tops[1]) - line * 1.25;
-    painter.drawText(QRectF(slot, textTop, slot - 8, line), Qt::AlignHCenter, difference_);
+    painter.drawText(QRectF(0, textTop, width(), line), Qt::AlignHCenter, difference_);
 }

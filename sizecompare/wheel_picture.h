@@ -1,6 +1,7 @@
 #pragma once
 // Both wheels side by side on one scale, standing on one ground line: tyre and rim, the outer
-// diameter under each, and how much higher or lower the new wheel's top stands. Drawn in fixed
+// diameter under each, and how much higher or lower the new wheel's top stands. Screen readers
+// meet it as a picture, named, with a description of its figures. Drawn in fixed
 // colours on white, like the form around it, whatever the desktop's colour scheme.
 
 #include <QWidget>

@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-base-private-dev # a window test tells the offscreen platform of new screens
   libjpeg62-turbo-dev
+  libboost-dev # Boost.Multiprecision: the exact arithmetic of the pages of our own
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb x11-utils imagemagick

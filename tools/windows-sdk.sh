@@ -89,8 +89,8 @@ qt_features=(
   # The main window's parts.
   mainwindow menubar toolbar dockwidget statusbar sizegrip splitter
   # Controls the styles draw by class (not sliders: the scroll bar stands on them, and with it
-  # scroll areas, item views, combo boxes and text edits).
-  spinbox progressbar commandlinkbutton splashscreen
+  # scroll areas, item views, combo boxes and text edits; not the spin box: the speed box is one).
+  progressbar commandlinkbutton splashscreen
   # Kinetic scrolling, gestures, "What's This?", animated pictures, the text browser and
   # friends, the raster engine's 64-bit and floating-point pixel formats.
   scroller gestures whatsthis movie textbrowser syntaxhighlighter graphicseffect
@@ -105,8 +105,8 @@ for feature in "${qt_features[@]}"; do qt_options+=("-DFEATURE_$feature=OFF"); d
 # by itself when one it stands on is off, so the configuration is checked for these before
 # anything is built.
 qt_needed=(
-  lineedit combobox completer listview textedit tabwidget groupbox radiobutton pushbutton label
-  messagebox scrollarea scrollbar menu contextmenu tooltip style_stylesheet style_windows
+  lineedit spinbox combobox completer listview textedit tabwidget groupbox radiobutton pushbutton
+  label messagebox scrollarea scrollbar menu contextmenu tooltip style_stylesheet style_windows
   style_windowsvista style_fusion accessibility clipboard imageformat_png imageformat_xpm
   cssparser texthtmlparser wheelevent highdpiscaling
 )
@@ -276,7 +276,7 @@ cmake -S "$qt_src" -B "$work/qt-build" -G Ninja \
   -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>>"$log")/cmake" \
   -DBUILD_SHARED_LIBS=OFF \
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-  -DQT_BUILD_MANUAL_TESTS=OFF -DQT_GENERATE_SBOM=OFF \
+  -DQT_BUILD_MANUAL_TESTS=OFF \
   "${qt_options[@]}" \
   >>"$log" 2>&1 || fail "configuring Qt"
 for feature in "${qt_needed[@]}"; do

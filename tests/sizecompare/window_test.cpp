@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
@@ -497,7 +499,7 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
 TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     Form f;
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч");
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
     EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
     EXPECT_TRUE(f.runs.empty());
 
@@ -506,39 +508,63 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
          {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"}, {5, "65"}, {6, "16"}}) {
         f.paste(n, text);
     }
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч");
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч.");
+    EXPECT_EQ(textOf("ReverseSentence"),
+              "Чтобы на самом деле ехать 90 км/ч, держите на спидометре 84.9 км/ч.");
     EXPECT_EQ(textOf("Real130"), "137.9");
     EXPECT_EQ(textOf("DiameterPercent"), "6.05");
+    EXPECT_EQ(textOf("CircumferenceDifference"), "120.7");  // 2114.0 - 1993.3
     EXPECT_EQ(textOf("OdometerSentence"),
               "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
+    EXPECT_EQ(textOf("ClearanceSentence"),
+              "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
+              "поднимется на половину разницы диаметров.");
 
     auto* pages = f.find<QTabWidget>("PageControl1");
     pages->setCurrentIndex(2);
-    auto* speed = f.find<QLineEdit>("SpeedEdit");
+    auto* speed = f.find<QSpinBox>("SpeedBox");
     speed->setFocus();
+    QLineEdit* edit = speed->findChild<QLineEdit*>();
     const auto retype = [speed](const char* keys) {
         QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(speed, keys);
     };
     const auto summaryAt = [](const char* shown, const char* real) {
-        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч")
+        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч.")
             .arg(shown, real);
     };
+    EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
+    EXPECT_EQ(textOf("SpeedRange"), "(от 1 до 300)");
     retype("1x2y0");  // only digits get in
-    EXPECT_EQ(speed->text(), "120");
+    EXPECT_EQ(speed->value(), 120);
     EXPECT_EQ(textOf("Summary"), summaryAt("120", "127.3"));
     retype("999");  // nor a speed above 300
-    EXPECT_EQ(speed->text(), "99");
+    EXPECT_EQ(speed->value(), 99);
     QTest::keyClick(speed, Qt::Key_Up);
     EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
-    retype("0");  // may stand while typing, and changes nothing
-    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    // A paste that is no speed in range changes nothing.
+    for (const char* pasted : {"185123456789", "301", "0", "-5", "абв"}) {
+        SCOPED_TRACE(pasted);
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(speed->value(), 100);
+        EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    }
+    QApplication::clipboard()->setText("250");
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
+    // An empty box left gets its speed back.
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(speed, Qt::Key_Backspace);
-    QTest::keyClick(speed, Qt::Key_Tab);  // an empty box left gets its speed back
-    EXPECT_EQ(speed->text(), "100");
+    QTest::keyClick(speed, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "250 км/ч");
+    EXPECT_EQ(speed->value(), 250);
+    speed->setFocus();
     retype("300");
     QTest::keyClick(speed, Qt::Key_Up);
-    EXPECT_EQ(speed->text(), "300");
+    EXPECT_EQ(speed->value(), 300);
     EXPECT_EQ(textOf("Summary"), summaryAt("300", "318.2"));
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_EQ(f.runs.size(), 4u);  // the report ran for the four sizes that changed, not the speed
@@ -549,41 +575,52 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
 TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
     Form f;
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    const QLabel* summary = f.find<QLabel>("Summary");
+    const int figuresTop = f.find<QWidget>("FiguresArea")->geometry().top();
     f.paste(5, "abc");
     EXPECT_EQ(f.boxes.texts(), QStringList({"'abc' is not a valid floating point value."}));
-    EXPECT_EQ(f.find<QLabel>("Summary")->text(),
+    EXPECT_EQ(summary->text(),
               "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
               "числами.");
     EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
-    EXPECT_TRUE(f.find<QLineEdit>("SpeedEdit")->isVisible());
+    EXPECT_TRUE(f.find<QSpinBox>("SpeedBox")->isVisible());
+    // The sentence stays at the top, where the figures begin, not in the middle of an empty page.
+    EXPECT_LE(summary->geometry().bottom(), figuresTop + summary->height());
 
     f.paste(5, "70");
     EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
     EXPECT_EQ(f.find<QLabel>("Real60")->text(), "70.2");
-    f.paste(1, "-900");  // a number, but no wheel: a sentence and no box
-    EXPECT_EQ(f.find<QLabel>("Summary")->text(),
-              "У рекомендованного размера наружный диаметр получается не больше нуля: такого "
-              "колеса не бывает.");
+    f.paste(4, "-225");  // a number, but no tyre: a sentence and no box
+    EXPECT_EQ(summary->text(),
+              "Новый размер не описывает шину: ширина и профиль должны быть больше нуля, а диаметр "
+              "диска — не меньше нуля.");
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
     EXPECT_EQ(f.boxes.size(), 1u);
 }
 
 TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     Form f;
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
-    EXPECT_EQ(nameOf("DiameterRecommended"), "Наружный диаметр, мм, рекомендованный размер: 570.7");
+    EXPECT_EQ(nameOf("DiameterRecommended"),
+              "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
     EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1 км, новый размер: 477");
     EXPECT_EQ(nameOf("DiameterPercent"), "Разница диаметров, %, разница: 17.05");
     EXPECT_EQ(nameOf("SpeedDifference130"), "130 км/ч, разница, км/ч: 22.2");
     f.paste(4, "185");
     EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
     // A sentence is read whole, as its label's text.
-    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч");
+    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
     QAccessibleInterface* picture =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("Picture"));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс");
     EXPECT_EQ(picture->text(QAccessible::Description),
-              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм, "
-              "новое выше на 69.3 мм.");
+              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм; "
+              "верх нового колеса выше на 69.3 мм.");
+    QAccessibleInterface* speed =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
+    EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
+    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300 км/ч");
 }
 
 // Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box.
@@ -597,7 +634,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     }
     pages->setCurrentIndex(2);
     pages->tabBar()->setFocus();
-    EXPECT_EQ(tabThrough(2), QStringList({"SpeedEdit", "tabs"}));
+    EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
     EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
 }
 
@@ -607,6 +644,7 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
     struct Case {
         const char* name;
         QStringList sizes;  // pasted into ComboBox1 to ComboBox6 in turn
+        int firstPage = 0;  // the pages checked, from this one on
     };
     const Case cases[] = {
         {"at start", {}},
@@ -614,6 +652,10 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         {"the same size twice: the height stays", {"185", "65", "13", "185", "65", "13"}},
         {"the smallest size to the largest", {"115", "25", "10", "365", "95", "28"}},
         {"the largest size to the smallest", {"365", "95", "28", "115", "25", "10"}},
+        // The speedometer page's longest figures: fifteen digits and a sign.
+        {"a width of 1e13", {"1e13", "65", "13", "205", "70", "15"}, 2},
+        {"a new width of 1e13", {"185", "65", "13", "1e13", "50", "0"}, 2},
+        {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
     };
     // The form sets each slash's foot on the frame of the width box to its left: the corner of the
     // stroke, two pixels, lies under that frame.
@@ -625,11 +667,17 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
         ASSERT_TRUE(f.boxes.empty());
         auto* pages = f.find<QTabWidget>("PageControl1");
-        for (int index = 0; index < pages->count(); ++index) {
+        for (int index = c.firstPage; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);
             const QWidget* page = pages->widget(index);
             const QList<QWidget*> controls = page->findChildren<QWidget*>();
-            for (const QLabel* label : page->findChildren<QLabel*>()) {
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                // Figures that scroll are looked at scrolled into view.
+                for (QWidget* up = label->parentWidget(); up != page; up = up->parentWidget()) {
+                    if (auto* area = qobject_cast<QScrollArea*>(up)) {
+                        area->ensureWidgetVisible(label, 0, 0);
+                    }
+                }
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another

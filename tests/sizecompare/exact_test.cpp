@@ -1,0 +1,125 @@
+#include "exact.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "errors.h"
+#include "text_to_float.h"
+
+namespace {
+
+using sizecompare::Exact;
+using sizecompare::exactDecimal;
+using sizecompare::roundedText;
+
+// The pickers' texts as exact values: the same texts as the first page's reading accepts, each
+// read without a binary rounding.
+TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
+    struct Case {
+        std::string_view text;
+        char32_t separator;
+        std::optional<Exact> value;
+    };
+    const Case cases[] = {
+        {"185", U',', Exact(185)},
+        {" +185 ", U',', Exact(185)},
+        {"940,5", U',', Exact(1881, 2)},
+        {"737,9", U',', Exact(7379, 10)},  // not the double 737,899999999999977...
+        {"1,25e1", U',', Exact(25, 2)},
+        {"125E-1", U',', Exact(25, 2)},
+        {"-0,0001", U',', Exact(-1, 10000)},
+        {"007", U',', Exact(7)},  // leading zeros are not octal
+        {",", U',', Exact(0)},
+        {"-,", U',', Exact(0)},
+        {"1e", U',', Exact(1)},
+        {"5E+", U',', Exact(5)},
+        {"12\u066B5", U'\u066B', Exact(25, 2)},
+        {"1e-5000", U',', std::nullopt},  // the exponent's fifth digit is left over
+        {"1e-4999", U',',
+         Exact(1) / boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 4999)},
+        {"", U',', std::nullopt},
+        {"-", U',', std::nullopt},
+        {"e5", U',', std::nullopt},
+        {"1 5", U',', std::nullopt},
+        {"1.5", U',', std::nullopt},
+        {"1,5,0", U',', std::nullopt},
+        {"1e5000", U',', std::nullopt},
+        {"\t5", U',', std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text));
+        EXPECT_EQ(exactDecimal(c.text, c.separator), c.value);
+        bool accepted = true;
+        try {
+            (void)rt::textToFloat(c.text, c.separator);
+        } catch (const rt::EConvertError&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.value.has_value()) << "the first page reads it otherwise";
+    }
+}
+
+// Halves go away from zero at every shown place, above and below zero; what lies just inside a
+// half stays.
+TEST(ExactRounding, HalvesGoAwayFromZero) {
+    struct Case {
+        Exact value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Exact(104375, 100), 1, "1043,8"},
+        {Exact(-104375, 100), 1, "-1043,8"},
+        {Exact(104365, 100), 1, "1043,7"},
+        {Exact(-104365, 100), 1, "-1043,7"},
+        {Exact(4375, 1000), 2, "4,38"},
+        {Exact(-4375, 1000), 2, "-4,38"},
+        {Exact(4385, 1000), 2, "4,39"},
+        {Exact(5, 2), 0, "3"},
+        {Exact(-5, 2), 0, "-3"},
+        {Exact(7, 2), 0, "4"},
+        {Exact(104374999, 100000), 1, "1043,7"},
+        {Exact(-1, 20), 1, "-0,1"},
+        {Exact(-1, 21), 1, "0,0"},
+        {Exact(0), 2, "0,00"},
+        {Exact(3, 10000), 2, "0,00"},
+        {Exact(5, 1000), 2, "0,01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(roundedText(c.value, c.decimals, U','), c.text);
+    }
+}
+
+// Fifteen digits are shown; a figure that reaches sixteen, by itself or by its rounding, is not.
+TEST(ExactRounding, ShowsAtMostFifteenDigits) {
+    EXPECT_EQ(roundedText(Exact(999'999'999'999'999), 0, U','), "999999999999999");
+    EXPECT_EQ(roundedText(Exact(-999'999'999'999'999), 0, U','), "-999999999999999");
+    EXPECT_EQ(roundedText(Exact(1'999'999'999'999'997, 20), 1, U','), "99999999999999,9");
+    EXPECT_THROW(roundedText(Exact(1'999'999'999'999'999, 20), 1, U','), sizecompare::TooLarge);
+    EXPECT_THROW(roundedText(Exact(1'000'000'000'000'000), 0, U','), sizecompare::TooLarge);
+    EXPECT_THROW(roundedText(Exact(-1'000'000'000'000'000), 0, U','), sizecompare::TooLarge);
+}
+
+// Pi times a diameter and a kilometre over pi times it, against values worked out with pi to 60
+// digits; x / pi is tried where the exact value lies within 10^-9 of a half.
+TEST(ExactRounding, TakesPiToTheDigitsTheFigureNeeds) {
+    using sizecompare::roundedOverPi;
+    using sizecompare::roundedPiTimes;
+    const auto text = [](const Exact& x, int decimals) {
+        return sizecompare::fixedText(x, decimals, U',');
+    };
+    EXPECT_EQ(text(roundedPiTimes(Exact(5707, 10), 1), 1), "1792,9");    // 1792,907...
+    EXPECT_EQ(text(roundedPiTimes(Exact(-668), 1), 1), "-2098,6");       // -2098,584...
+    EXPECT_EQ(text(roundedOverPi(Exact(1'000'000, 668), 0), 0), "477");  // 476,512...
+    EXPECT_EQ(text(roundedPiTimes(Exact(0), 1), 1), "0,0");
+    // pi / 2 cut to 9 places, just above it: 1,570796327 / pi = 0,500000000065...
+    EXPECT_EQ(text(roundedOverPi(Exact(1'570'796'327, 1'000'000'000), 0), 0), "1");
+    // and just below it: 1,570796326 / pi = 0,49999999975...
+    EXPECT_EQ(text(roundedOverPi(Exact(1'570'796'326, 1'000'000'000), 0), 0), "0");
+}
+
+}  // namespace
