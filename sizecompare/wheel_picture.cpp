@@ -39,7 +39,9 @@ void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
     update();
 }
 
-QSize WheelPicture::sizeHint() const { return {560, 280}; }
+// No more than the least it needs: the page gives it whatever height the figures leave, and asks
+// for no scrolling for its sake.
+QSize WheelPicture::sizeHint() const { return {560, minimumSizeHint().height()}; }
 
 // Room for the tops' text, the wheels and the captions' two lines at the least.
 QSize WheelPicture::minimumSizeHint() const {
