@@ -1,5 +1,6 @@
 #include "sizecompare/exact.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -65,9 +66,9 @@ PiBounds piBounds(unsigned digits) {
     return {Exact(scaledPi - error, unity), Exact(scaledPi + error, unity)};
 }
 
-// Beyond this, both ends of the interval have always agreed for any figure a size list or a
-// person's typing gives; an x aimed at a half to thousands of digits could still reach it, and
-// then takes the lower end's figure, at most one unit off in its last place.
+// Enough for any figure of numbers of at most kMostDigits digits: pi's irrationality measure
+// (below 7.11) keeps such a figure hundreds of digits clear of a half, far inside 4096. Should the
+// ends still disagree here, the lower end's figure stands, at most one unit off in its last place.
 constexpr unsigned kMostPiDigits = 4096;
 
 template <class Figure>
@@ -82,11 +83,11 @@ Exact roundedWithPi(Figure figure, const Exact& x, int decimals) {
 
 }  // namespace
 
-std::optional<Exact> exactDecimal(std::string_view text, char32_t separator) {
+Reading readExact(std::string_view text, char32_t separator, Exact& value) {
     try {
         (void)rt::textToFloat(text, separator);
     } catch (const rt::EConvertError&) {
-        return std::nullopt;
+        return Reading::kNotANumber;
     }
     // The text is one that textToFloat reads: spaces, a sign, digits with at most one separator,
     // an exponent, spaces. Its digits are read again, into an unbounded integer.
@@ -119,16 +120,36 @@ std::optional<Exact> exactDecimal(std::string_view text, char32_t separator) {
             exponent = exponent * 10 + (text[at] - '0');
         if (negativeExponent) exponent = -exponent;
     }
-    if (digits.empty()) return Exact(0);
+    if (digits.empty()) {
+        value = 0;
+        return Reading::kExact;
+    }
+    // value = digits x 10^power; written out in full it has digits.size() + power digits when
+    // power >= 0, and otherwise the more of digits.size() and -power (0,0001 has four).
+    std::int64_t power = exponent - fractionDigits;
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++power;
+    }
+    const auto significant = static_cast<std::int64_t>(digits.size());
+    const std::int64_t writtenOut =
+        power >= 0 ? significant + power : std::max(significant, -power);
+    if (writtenOut > kMostDigits) return Reading::kTooLong;
 
-    Exact value{cpp_int(digits)};
-    const std::int64_t power = exponent - fractionDigits;
+    value = Exact(cpp_int(digits));
     if (power >= 0) {
         value *= powerOfTen(static_cast<unsigned>(power));
     } else {
         value /= powerOfTen(static_cast<unsigned>(-power));
     }
-    return negative ? Exact(-value) : value;
+    if (negative) value = -value;
+    return Reading::kExact;
+}
+
+std::optional<Exact> exactDecimal(std::string_view text, char32_t separator) {
+    Exact value;
+    if (readExact(text, separator, value) != Reading::kExact) return std::nullopt;
+    return value;
 }
 
 Exact inchMillimetres() { return Exact(127, 5); }

@@ -13,9 +13,25 @@ namespace sizecompare {
 
 using Exact = boost::multiprecision::cpp_rational;
 
+// A number is worked out exactly when, written out in full without an exponent, it has at most
+// this many digits (leading and trailing zeros aside): far more than any tyre or wheel needs, and
+// few enough that every figure is worked out at once. "1e13" has 14, "0,0001" 4, "1e-50" 50.
+inline constexpr int kMostDigits = 40;
+
+// What reading a text gives: its exact value, or why there is none.
+enum class Reading {
+    kExact,       // the value
+    kNotANumber,  // a text rt::textToFloat rejects
+    kTooLong,     // a number of more than kMostDigits digits
+};
+
 // The exact value of a number text as the size pickers read it, for every text that rt::textToFloat
-// accepts (the same grammar, the same rejections), and nullopt for every text it rejects:
-//   "185" -> 185   "940,5" -> 1881/2   "1,25e1" -> 25/2   "1e-5000" -> 10^-5000 (not zero)
+// accepts (the same grammar, the same rejections):
+//   "185" -> 185   "940,5" -> 1881/2   "1,25e1" -> 25/2   "-,5" -> -1/2
+// `value` is set only for Reading::kExact.
+Reading readExact(std::string_view text, char32_t separator, Exact& value);
+
+// readExact's value, or nullopt when there is none.
 std::optional<Exact> exactDecimal(std::string_view text, char32_t separator);
 
 // The inch, 25,4 mm exactly.

@@ -17,25 +17,32 @@ const Exact kKilometre(1'000'000);
 constexpr int kOdometerCount = 1000;
 
 struct Size {
-    enum State { kUnreadable, kNoTyre, kTyre } state = kUnreadable;
+    enum State { kUnreadable, kTooLong, kNoTyre, kTyre } state = kUnreadable;
     Exact outer;  // mm
     Exact rim;    // mm
 };
 
 // One size's three texts, in the pickers' order, and its diameters from their exact values.
 Size readSize(const std::array<std::string_view, 6>& texts, std::size_t first, char32_t separator) {
-    const std::optional<Exact> width = exactDecimal(texts[first], separator);
-    const std::optional<Exact> aspect = exactDecimal(texts[first + 1], separator);
-    const std::optional<Exact> rim = exactDecimal(texts[first + 2], separator);
+    Exact width, aspect, rim;
+    const Reading readings[] = {readExact(texts[first], separator, width),
+                                readExact(texts[first + 1], separator, aspect),
+                                readExact(texts[first + 2], separator, rim)};
     Size size;
-    if (!width || !aspect || !rim) return size;
-    if (!(*width > 0 && *aspect > 0 && *rim >= 0)) {
+    for (const Reading reading : readings) {
+        if (reading == Reading::kNotANumber) return size;
+    }
+    for (const Reading reading : readings) {
+        if (reading == Reading::kTooLong) size.state = Size::kTooLong;
+    }
+    if (size.state == Size::kTooLong) return size;
+    if (!(width > 0 && aspect > 0 && rim >= 0)) {
         size.state = Size::kNoTyre;
         return size;
     }
     size.state = Size::kTyre;
-    size.rim = *rim * inchMillimetres();
-    size.outer = 2 * *width * *aspect / 100 + size.rim;
+    size.rim = rim * inchMillimetres();
+    size.outer = 2 * width * aspect / 100 + size.rim;
     return size;
 }
 
@@ -53,6 +60,13 @@ std::optional<std::string> problemWith(const Size& recommended, const Size& chos
                                                                    : "новый размер";
         return "Не удаётся прочитать " + std::string(subject) +
                ": ширина, профиль и диаметр диска должны быть числами.";
+    }
+    if (const auto which = either(Size::kTooLong)) {
+        const std::string_view subject = *which == "both" ? "В обоих размерах"
+                                         : *which == "recommended" ? "В рекомендованном размере"
+                                                                   : "В новом размере";
+        return std::string(subject) + " слишком длинное число: страница считает с числами до " +
+               std::to_string(kMostDigits) + " цифр, если записать их полностью.";
     }
     if (const auto which = either(Size::kNoTyre)) {
         const std::string_view subject =
@@ -141,8 +155,8 @@ void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen
             "больше реального пробега.";
     }
     report.caveatSentence =
-        "Заводской спидометр и так немного завышает скорость, так он устроен. Расчёт сделан для "
-        "новых шин точно по их номинальному размеру; изношенная шина немного меньше.";
+        "Заводской спидометр намеренно немного завышает скорость. Расчёт сделан для новых шин "
+        "точно по их номинальному размеру; изношенная шина немного меньше.";
 
     report.recommendedOuter = drawn(d1);
     report.chosenOuter = drawn(d2);

@@ -12,8 +12,9 @@
 // "185/65 R13 -> 205/70 R15" at 90 km/h reads "105,3"; "185/70 R15 -> 205/70 R15" counts
 // "1043,8" km for 1000 (exactly 1043,75).
 //
-// A text that is not a number, a size that is no tyre (a width or an aspect not above zero, a rim
-// below zero) or a figure of more than 15 digits gives one sentence instead of all figures.
+// A text that is not a number, a number of more than 40 digits written out in full, a size that is
+// no tyre (a width or an aspect not above zero, a rim below zero) or a figure of more than 15
+// digits gives one sentence instead of all figures.
 
 #include <array>
 #include <cstddef>

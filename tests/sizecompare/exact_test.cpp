@@ -16,49 +16,73 @@ using sizecompare::exactDecimal;
 using sizecompare::roundedText;
 
 // The pickers' texts as exact values: the same texts as the first page's reading accepts, each
-// read without a binary rounding.
+// read without a binary rounding, up to 40 digits written out in full.
 TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
+    using sizecompare::Reading;
+    const auto power = [](unsigned n) {
+        return Exact(boost::multiprecision::pow(boost::multiprecision::cpp_int(10), n));
+    };
+    const std::string fortyNines(40, '9');
+    const std::string fortyOneNines(41, '9');
+    const std::string fortyPlaces = "0," + std::string(39, '0') + "1";
+    const std::string fortyOnePlaces = "0," + std::string(40, '0') + "1";
+    const std::string manyZeros = "1" + std::string(39, '0') + "," + std::string(3000, '0');
     struct Case {
         std::string_view text;
         char32_t separator;
-        std::optional<Exact> value;
+        Reading reading;
+        Exact value;
     };
     const Case cases[] = {
-        {"185", U',', Exact(185)},
-        {" +185 ", U',', Exact(185)},
-        {"940,5", U',', Exact(1881, 2)},
-        {"737,9", U',', Exact(7379, 10)},  // not the double 737,899999999999977...
-        {"1,25e1", U',', Exact(25, 2)},
-        {"125E-1", U',', Exact(25, 2)},
-        {"-0,0001", U',', Exact(-1, 10000)},
-        {"007", U',', Exact(7)},  // leading zeros are not octal
-        {",", U',', Exact(0)},
-        {"-,", U',', Exact(0)},
-        {"1e", U',', Exact(1)},
-        {"5E+", U',', Exact(5)},
-        {"12\u066B5", U'\u066B', Exact(25, 2)},
-        {"1e-5000", U',', std::nullopt},  // the exponent's fifth digit is left over
-        {"1e-4999", U',',
-         Exact(1) / boost::multiprecision::pow(boost::multiprecision::cpp_int(10), 4999)},
-        {"", U',', std::nullopt},
-        {"-", U',', std::nullopt},
-        {"e5", U',', std::nullopt},
-        {"1 5", U',', std::nullopt},
-        {"1.5", U',', std::nullopt},
-        {"1,5,0", U',', std::nullopt},
-        {"1e5000", U',', std::nullopt},
-        {"\t5", U',', std::nullopt},
+        {"185", U',', Reading::kExact, Exact(185)},
+        {" +185 ", U',', Reading::kExact, Exact(185)},
+        {"940,5", U',', Reading::kExact, Exact(1881, 2)},
+        {"737,9", U',', Reading::kExact, Exact(7379, 10)},  // not the double 737,8999999999999773
+        {"1,25e1", U',', Reading::kExact, Exact(25, 2)},
+        {"125E-1", U',', Reading::kExact, Exact(25, 2)},
+        {"-0,0001", U',', Reading::kExact, Exact(-1, 10000)},
+        {"007", U',', Reading::kExact, Exact(7)},  // leading zeros are not octal
+        {",", U',', Reading::kExact, Exact(0)},
+        {"-,", U',', Reading::kExact, Exact(0)},
+        {"0e4999", U',', Reading::kExact, Exact(0)},
+        {"1e", U',', Reading::kExact, Exact(1)},
+        {"5E+", U',', Reading::kExact, Exact(5)},
+        {"12\u066B5", U'\u066B', Reading::kExact, Exact(25, 2)},
+        // The edge of what is worked out: 40 digits written out, and 41.
+        {fortyNines, U',', Reading::kExact, power(40) - 1},
+        {"1e39", U',', Reading::kExact, power(39)},
+        {fortyPlaces, U',', Reading::kExact, 1 / power(40)},
+        {manyZeros, U',', Reading::kExact, power(39)},  // trailing zeros are not digits of its own
+        {"1e40", U',', Reading::kTooLong, 0},
+        {fortyOnePlaces, U',', Reading::kTooLong, 0},
+        {"1e-4900", U',', Reading::kTooLong, 0},
+        {fortyOneNines, U',', Reading::kTooLong, 0},
+        {"", U',', Reading::kNotANumber, 0},
+        {"-", U',', Reading::kNotANumber, 0},
+        {"e5", U',', Reading::kNotANumber, 0},
+        {"1 5", U',', Reading::kNotANumber, 0},
+        {"1.5", U',', Reading::kNotANumber, 0},
+        {"1,5,0", U',', Reading::kNotANumber, 0},
+        {"1e5000", U',', Reading::kNotANumber, 0},
+        {"1e-5000", U',', Reading::kNotANumber, 0},  // the exponent's fifth digit is left over
+        {"\t5", U',', Reading::kNotANumber, 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.text));
-        EXPECT_EQ(exactDecimal(c.text, c.separator), c.value);
+        SCOPED_TRACE(std::string(c.text.substr(0, 60)));
+        Exact value = -7;
+        EXPECT_EQ(sizecompare::readExact(c.text, c.separator, value), c.reading);
+        if (c.reading == Reading::kExact) {
+            EXPECT_EQ(value, c.value);
+        }
+        EXPECT_EQ(exactDecimal(c.text, c.separator).has_value(), c.reading == Reading::kExact);
         bool accepted = true;
         try {
             (void)rt::textToFloat(c.text, c.separator);
         } catch (const rt::EConvertError&) {
             accepted = false;
         }
-        EXPECT_EQ(accepted, c.value.has_value()) << "the first page reads it otherwise";
+        EXPECT_EQ(accepted, c.reading != Reading::kNotANumber)
+            << "the first page reads it otherwise";
     }
 }
 

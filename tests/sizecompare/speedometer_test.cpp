@@ -275,12 +275,18 @@ TEST(Speedometer, ASizeThatGivesNoWheelIsToldInOneSentence) {
         {"both no tyre",
          {"-0", "65", "0", "185", "65", "-10"},
          "Ни рекомендованный, ни новый размер не описывает" + noTyre},
-        {"a diameter beyond the doubles", {"1e309", "65", "13", "205", "70", "15"}, tooLarge},
+        {"a number of 41 digits",
+         {"185", "65", "13", "1e40", "70", "15"},
+         "В новом размере слишком длинное число: страница считает с числами до 40 цифр, если "
+         "записать их полностью."},
+        {"a number of 41 digits before one that is no tyre",
+         {"0,00000000000000000000000000000000000000001", "65", "13", "-205", "70", "15"},
+         "В рекомендованном размере слишком длинное число: страница считает с числами до 40 "
+         "цифр, если записать их полностью."},
+        {"a diameter beyond the doubles", {"1e39", "65", "13", "205", "70", "15"}, tooLarge},
         {"a diameter of 16 digits", {"1e15", "50", "0", "205", "70", "15"}, tooLarge},
         {"a circumference of 16 digits", {"5e13", "50", "0", "205", "70", "15"}, tooLarge},
-        {"a speed far beyond the table's digits",
-         {"1e-300", "1", "0", "205", "70", "15"},
-         tooLarge},
+        {"a speed far beyond the table's digits", {"1e-30", "1", "0", "205", "70", "15"}, tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
