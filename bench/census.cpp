@@ -130,7 +130,7 @@ void censusOf(const std::vector<Size>& sizes, const std::vector<std::array<std::
                 {o.widthText, o.aspectText, o.rimText, n.widthText, n.aspectText, n.rimText}, U'.');
             bool inOrder = run.count == kLabels.size() && !run.failure;
             for (std::size_t k = 0; inOrder && k < kLabels.size(); ++k)
-                inOrder = std::strcmp(run.writes[k].label, kLabels[k]) == 0;
+                inOrder = std::strcmp(sizecompare::labelName(run.writes[k].label), kLabels[k]) == 0;
             if (!inOrder) {
                 tally.note(tally.failedRuns, o, n, "run", std::to_string(run.count) + " labels",
                            "13 labels in order");

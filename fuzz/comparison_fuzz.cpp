@@ -4,7 +4,6 @@
 // gives either one sentence and no figure, or every figure, each of at most 15 digits.
 
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <string>
 
@@ -15,10 +14,6 @@
 #include "speedometer.h"
 
 namespace {
-
-constexpr const char* kLabels[sizecompare::ComparisonRun::kMaxWrites] = {
-    "Label8",  "Label10", "Label12", "Label24", "Label16", "Label17", "Label18",
-    "Label25", "Label20", "Label21", "Label22", "Label26", "Label27"};
 
 bool stoppedByConversionOrOverflow(const std::exception_ptr& failure) {
     try {
@@ -76,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (std::size_t i = 0; i < run.count; ++i) {
-        if (std::strcmp(run.writes[i].label, kLabels[i]) != 0 || run.writes[i].text.empty()) {
+        if (static_cast<std::size_t>(run.writes[i].label) != i || run.writes[i].text.empty()) {
             std::abort();
         }
     }

@@ -1,6 +1,7 @@
 #include "comparison.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "errors.h"
@@ -29,12 +30,12 @@ class Run {
     }
 
     // The number text goes straight into the label's string, with no string of its own.
-    void write(const char* label, double value) {
+    void write(ReportLabel label, double value) {
         char text[rt::kMaxFloatText];
         write(label, std::string_view(text, rt::writeFloatText(value, separator_, text)));
     }
 
-    void write(const char* label, std::string_view text) {
+    void write(ReportLabel label, std::string_view text) {
         LabelWrite& w = result.writes[result.count++];
         w.label = label;
         w.text.assign(text);
@@ -48,7 +49,7 @@ class Run {
         std::size_t size = prefix.copy(text, prefix.size());
         size += rt::writeFloatText(amount, separator_, text + size);
         size += kMillimetres.copy(text + size, kMillimetres.size());
-        write("Label27", std::string_view(text, size));
+        write(ReportLabel::Label27, std::string_view(text, size));
     }
 
     ComparisonRun& result;
@@ -84,36 +85,36 @@ double difference(double newer, double older) {
 
 void compare(Run& run) {
     const double oldA = store(run.read(1));
-    run.write("Label8", oldA);
+    run.write(ReportLabel::Label8, oldA);
     const double oldD = outerDiameter(run, 1);
-    run.write("Label10", oldD);
+    run.write(ReportLabel::Label10, oldD);
     const double oldC = innerDiameter(run, 1);
-    run.write("Label12", oldC);
+    run.write(ReportLabel::Label12, oldC);
     const double oldB = profileHeight(run, 1);
-    run.write("Label24", oldB);
+    run.write(ReportLabel::Label24, oldB);
 
     const double newA = store(run.read(4));
-    run.write("Label16", newA);
+    run.write(ReportLabel::Label16, newA);
     const double newD = outerDiameter(run, 4);
-    run.write("Label17", newD);
+    run.write(ReportLabel::Label17, newD);
     const double newC = innerDiameter(run, 4);
-    run.write("Label18", newC);
+    run.write(ReportLabel::Label18, newC);
     const double newB = profileHeight(run, 4);
-    run.write("Label25", newB);
+    run.write(ReportLabel::Label25, newB);
 
     const double dA = difference(newA, oldA);
     const double dD = difference(newD, oldD);
     const double dC = difference(newC, oldC);
     const double dB = difference(newB, oldB);
-    run.write("Label20", dA);
-    run.write("Label21", dD);
-    run.write("Label22", dC);
-    run.write("Label26", dB);
+    run.write(ReportLabel::Label20, dA);
+    run.write(ReportLabel::Label21, dD);
+    run.write(ReportLabel::Label22, dC);
+    run.write(ReportLabel::Label26, dB);
 
     // How much the car rises: half the change of the outer diameter.
     const double t = store(Extended::fromDouble(dD) / kTwo);
     if (t == 0) {
-        run.write("Label27", "Вывод: Высота Вашего Автомобиля осталось прежней");
+        run.write(ReportLabel::Label27, "Вывод: Высота Вашего Автомобиля осталось прежней");
     } else if (t > 0) {
         run.writeConclusion("Вывод: Ваш Автомобиль станет выше на ", t);
     } else {
@@ -122,6 +123,14 @@ void compare(Run& run) {
 }
 
 }  // namespace
+
+const char* labelName(ReportLabel label) {
+    static constexpr const char* kNames[] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
+                                             "Label17", "Label18", "Label25", "Label20", "Label21",
+                                             "Label22", "Label26", "Label27"};
+    static_assert(std::size(kNames) == ComparisonRun::kMaxWrites);
+    return kNames[static_cast<std::size_t>(label)];
+}
 
 double outerDiameter(Extended width, Extended aspect, Extended rim) {
     const Extended twiceProfile = ((width * aspect) / kHundred) * kTwo;  // kept in extended

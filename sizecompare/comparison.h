@@ -12,8 +12,29 @@
 
 namespace sizecompare {
 
+// The report's labels, in the order in which a full run writes them, each named as the form names
+// it.
+enum class ReportLabel {
+    Label8,
+    Label10,
+    Label12,
+    Label24,  // the recommended size: width, D, C, B
+    Label16,
+    Label17,
+    Label18,
+    Label25,  // the new size
+    Label20,
+    Label21,
+    Label22,
+    Label26,  // their differences
+    Label27,  // the conclusion
+};
+
+// The label's object name in the form: "Label8" for ReportLabel::Label8.
+const char* labelName(ReportLabel label);
+
 struct LabelWrite {
-    const char* label = "";  // object name of the label, e.g. "Label8"
+    ReportLabel label = ReportLabel::Label8;
     std::string text;
 };
 

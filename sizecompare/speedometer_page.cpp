@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "figure_name.h"
 #include "regional_settings.h"
 #include "speedometer.h"
 #include "ui_speedometer_page.h"
@@ -16,11 +17,9 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A figure as a screen reader names it: its row's caption, its column, its value, as the report
-// on the first page names its values.
 void nameForScreenReaders(QLabel* value, const QLabel* row, const char* column) {
     value->setAccessibleName(
-        QStringLiteral("%1, %2: %3").arg(row->text(), QString::fromUtf8(column), value->text()));
+        gui::figureName(row->text(), QString::fromUtf8(column), value->text()));
 }
 
 // The wheels' picture is announced as a picture, with its name and the description of what it
@@ -40,10 +39,8 @@ SpeedometerPage::SpeedometerPage(QWidget* parent)
     }();
     (void)pictureAnnounced;
     ui_->setupUi(this);
-    const std::array<QLabel*, 4> speedRows = {ui_->Speed60, ui_->Speed90, ui_->Speed110,
-                                              ui_->Speed130};
-    for (std::size_t i = 0; i < speedRows.size(); ++i) {
-        speedRows[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
+    for (std::size_t i = 0; i < sizecompare::kTableSpeeds.size(); ++i) {
+        speedRows()[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
     }
     // The box takes whole km/h in its range and nothing else: a keystroke or a paste that would
     // make the text anything else is refused, and a box left empty gets its last speed back.
@@ -57,33 +54,27 @@ SpeedometerPage::SpeedometerPage(QWidget* parent)
     ui_->SpeedRange->setText(QStringLiteral("(%1)").arg(range));
     box->setAccessibleDescription(range + QStringLiteral(" км/ч"));
     connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::recompute);
-    // The figures scroll when the longest that can be typed leave them no room; they stand on the
-    // page's own white.
-    ui_->FiguresArea->viewport()->setAutoFillBackground(false);
-    ui_->Figures->setAutoFillBackground(false);
 }
 
 SpeedometerPage::~SpeedometerPage() = default;
 
-void SpeedometerPage::setSizes(const std::array<QString, 6>& texts) {
+std::array<QLabel*, 4> SpeedometerPage::speedRows() const {
+    return {ui_->Speed60, ui_->Speed90, ui_->Speed110, ui_->Speed130};
+}
+
+void SpeedometerPage::setSizes(const sizecompare::SizeTexts& texts) {
     sizes_ = texts;
     recompute();
 }
 
 void SpeedometerPage::recompute() {
-    std::array<std::string, 6> utf8;
-    std::array<std::string_view, 6> views;
-    for (std::size_t i = 0; i < sizes_.size(); ++i) {
-        utf8[i] = sizes_[i].toStdString();
-        views[i] = utf8[i];
-    }
     const sizecompare::SpeedometerReport report = sizecompare::speedometerReport(
-        views, ui_->SpeedBox->value(), gui::RegionalSettings::decimalSeparator());
+        sizes_.views(), ui_->SpeedBox->value(), gui::RegionalSettings::decimalSeparator());
 
     Ui::SpeedometerPage& ui = *ui_;
     const bool figures = report.problem.empty();
     ui.Summary->setText(text(figures ? report.speedSentence : report.problem));
-    ui.FiguresArea->setVisible(figures);
+    ui.Figures->setVisible(figures);
     ui.Picture->setWheels(report);
 
     struct Cell {
@@ -92,7 +83,7 @@ void SpeedometerPage::recompute() {
         const QLabel* row;
         const char* column;
     };
-    const std::array<QLabel*, 4> speedRows = {ui.Speed60, ui.Speed90, ui.Speed110, ui.Speed130};
+    const std::array<QLabel*, 4> speedRows = this->speedRows();
     const std::array<QLabel*, 4> reals = {ui.Real60, ui.Real90, ui.Real110, ui.Real130};
     const std::array<QLabel*, 4> differences = {ui.SpeedDifference60, ui.SpeedDifference90,
                                                 ui.SpeedDifference110, ui.SpeedDifference130};

@@ -7,6 +7,10 @@
 #include <array>
 #include <memory>
 
+#include "size_texts.h"
+
+class QLabel;
+
 namespace Ui {
 class SpeedometerPage;
 }
@@ -18,13 +22,15 @@ class SpeedometerPage : public QWidget {
     explicit SpeedometerPage(QWidget* parent = nullptr);
     ~SpeedometerPage() override;
 
-    // The six texts of the first page's pickers, in their order; the page shows their figures, or
-    // for sizes without figures a sentence alone in its first line.
-    void setSizes(const std::array<QString, 6>& texts);
+    // The six texts of the first page's pickers; the page shows their figures, or for sizes
+    // without figures a sentence alone in its first line.
+    void setSizes(const sizecompare::SizeTexts& texts);
 
   private:
     void recompute();
+    // The captions of the speed table's rows, in the order of sizecompare::kTableSpeeds.
+    std::array<QLabel*, 4> speedRows() const;
 
     std::unique_ptr<Ui::SpeedometerPage> ui_;
-    std::array<QString, 6> sizes_;
+    sizecompare::SizeTexts sizes_;
 };

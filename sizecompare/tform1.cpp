@@ -18,10 +18,12 @@
 #include "auto_size_label.h"
 #include "combo_box.h"
 #include "comparison.h"
+#include "figure_name.h"
 #include "form_face.h"
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "screen_fit.h"
+#include "size_texts.h"
 #include "speedometer_page.h"
 #include "tyre_sizes.h"
 #include "ui_form1.h"
@@ -113,15 +115,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     // The speedometer page shows the start sizes' figures at once; the report waits for a change.
     TabSheet3->setSizes(sizeTexts());
 
-    // Connected only now: the texts the form set up fire nothing. The page follows a change
-    // first, so that it is up to date when the report's error box comes up.
-    const auto run = [this] { gui::Application::guard([this] { Button1Click(); }); };
+    // Connected only now: the texts the form set up fire nothing. A change reads the six texts
+    // once; the page follows it first, so that it is up to date when the report's error box
+    // comes up.
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &gui::ComboBox::changed, this, [this] { TabSheet3->setSizes(sizeTexts()); });
-        connect(box, &gui::ComboBox::changed, this, run);
+        connect(box, &gui::ComboBox::changed, this, [this] {
+            const sizecompare::SizeTexts texts = sizeTexts();
+            TabSheet3->setSizes(texts);
+            gui::Application::guard([this, &texts] { Button1Click(texts); });
+        });
     }
-    connect(ui_->Button1, &QPushButton::clicked, this, run);
+    connect(ui_->Button1, &QPushButton::clicked, this,
+            [this] { gui::Application::guard([this] { Button1Click(sizeTexts()); }); });
 }
 
 TForm1::~TForm1() = default;
@@ -151,35 +157,23 @@ QIcon TForm1::mainIcon() {
     return gui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
 }
 
-namespace {
-
-// The six texts as the cores read them: UTF-8, viewed in place.
-struct Utf8Texts {
-    explicit Utf8Texts(const std::array<QString, 6>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            utf8[i] = texts[i].toStdString();
-            views[i] = utf8[i];
-        }
+sizecompare::SizeTexts TForm1::sizeTexts() const {
+    sizecompare::SizeTexts texts;
+    const gui::ComboBox* const boxes[] = {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3,
+                                          ui_->ComboBox4, ui_->ComboBox5, ui_->ComboBox6};
+    for (std::size_t i = 0; i < texts.utf8.size(); ++i) {
+        texts.utf8[i] = boxes[i]->currentText().toStdString();
     }
-    std::array<std::string, 6> utf8;
-    std::array<std::string_view, 6> views;
-};
-
-}  // namespace
-
-std::array<QString, 6> TForm1::sizeTexts() const {
-    return {ui_->ComboBox1->currentText(), ui_->ComboBox2->currentText(),
-            ui_->ComboBox3->currentText(), ui_->ComboBox4->currentText(),
-            ui_->ComboBox5->currentText(), ui_->ComboBox6->currentText()};
+    return texts;
 }
 
-void TForm1::Button1Click() {
-    const std::array<QString, 6> texts = sizeTexts();
-    emit textsRead(QStringList(texts.begin(), texts.end()));
+void TForm1::Button1Click(const sizecompare::SizeTexts& texts) {
+    QStringList read;
+    for (const std::string& text : texts.utf8) read.append(QString::fromStdString(text));
+    emit textsRead(read);
 
-    const Utf8Texts utf8(texts);
     const sizecompare::ComparisonRun run =
-        sizecompare::compareSizes(utf8.views, gui::RegionalSettings::decimalSeparator());
+        sizecompare::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
         gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
         label->setText(QString::fromStdString(run.writes[i].text));
@@ -188,21 +182,16 @@ void TForm1::Button1Click() {
     if (run.failure) std::rethrow_exception(run.failure);
 }
 
-gui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
+gui::AutoSizeLabel* TForm1::reportLabel(sizecompare::ReportLabel label) const {
+    // In the order of sizecompare::ReportLabel.
     using Member = gui::AutoSizeLabel* Ui::Form1::*;
-    static constexpr std::pair<std::string_view, Member> kReport[] = {
-        {"Label8", &Ui::Form1::Label8},   {"Label10", &Ui::Form1::Label10},
-        {"Label12", &Ui::Form1::Label12}, {"Label24", &Ui::Form1::Label24},
-        {"Label16", &Ui::Form1::Label16}, {"Label17", &Ui::Form1::Label17},
-        {"Label18", &Ui::Form1::Label18}, {"Label25", &Ui::Form1::Label25},
-        {"Label20", &Ui::Form1::Label20}, {"Label21", &Ui::Form1::Label21},
-        {"Label22", &Ui::Form1::Label22}, {"Label26", &Ui::Form1::Label26},
-        {"Label27", &Ui::Form1::Label27},
+    static constexpr std::array<Member, sizecompare::ComparisonRun::kMaxWrites> kReport = {
+        &Ui::Form1::Label8,  &Ui::Form1::Label10, &Ui::Form1::Label12, &Ui::Form1::Label24,
+        &Ui::Form1::Label16, &Ui::Form1::Label17, &Ui::Form1::Label18, &Ui::Form1::Label25,
+        &Ui::Form1::Label20, &Ui::Form1::Label21, &Ui::Form1::Label22, &Ui::Form1::Label26,
+        &Ui::Form1::Label27,
     };
-    for (const auto& [labelName, member] : kReport) {
-        if (labelName == name) return (*ui_).*member;
-    }
-    throw std::logic_error("no report label " + std::string(name));
+    return (*ui_).*kReport[static_cast<std::size_t>(label)];
 }
 
 // A value alone ("185") tells a listener nothing; its name carries its row and column. The
@@ -210,9 +199,8 @@ gui::AutoSizeLabel* TForm1::reportLabel(std::string_view name) const {
 void TForm1::nameForScreenReaders(gui::AutoSizeLabel* label) const {
     for (const ValueCell& cell : kValueCells) {
         if ((*ui_).*cell.value != label) continue;
-        label->setAccessibleName(
-            QStringLiteral("%1, %2: %3")
-                .arg(((*ui_).*cell.row)->text(), QString::fromUtf8(cell.column), label->text()));
+        label->setAccessibleName(gui::figureName(((*ui_).*cell.row)->text(),
+                                                 QString::fromUtf8(cell.column), label->text()));
         return;
     }
 }

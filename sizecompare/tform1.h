@@ -18,6 +18,11 @@ namespace gui {
 class AutoSizeLabel;
 }
 
+namespace sizecompare {
+enum class ReportLabel;
+struct SizeTexts;
+}  // namespace sizecompare
+
 class SpeedometerPage;
 
 class TForm1 : public QWidget {
@@ -42,13 +47,14 @@ class TForm1 : public QWidget {
 
     // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
     // result overflows, throws that failure after the labels written so far.
-    void Button1Click();
+    void Button1Click(const sizecompare::SizeTexts& texts);
 
     void tabsInTheDesktopsColours();
-    gui::AutoSizeLabel* reportLabel(std::string_view name) const;
+    gui::AutoSizeLabel* reportLabel(sizecompare::ReportLabel label) const;
     void nameForScreenReaders(gui::AutoSizeLabel* label) const;
 
-    std::array<QString, 6> sizeTexts() const;
+    // The six pickers' texts, read once for a change.
+    sizecompare::SizeTexts sizeTexts() const;
 
     std::unique_ptr<Ui::Form1> ui_;
     SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1

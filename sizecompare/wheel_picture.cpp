@@ -39,14 +39,11 @@ void WheelPicture::setWheels(const sizecompare::SpeedometerReport& report) {
     update();
 }
 
-// No more than the least it needs: the page gives it whatever height the figures leave, and asks
-// for no scrolling for its sake.
-QSize WheelPicture::sizeHint() const { return {560, minimumSizeHint().height()}; }
+// The picture takes the height the figures leave: all of it asked for by nothing, so that the
+// longest figures that can be typed still have their room on the page.
+QSize WheelPicture::sizeHint() const { return {560, 0}; }
 
-// Room for the tops' text, the wheels and the captions' two lines at the least.
-QSize WheelPicture::minimumSizeHint() const {
-    return {320, static_cast<int>(QFontMetricsF(font()).height() * 4 + 64)};
-}
+QSize WheelPicture::minimumSizeHint() const { return {0, 0}; }
 
 void WheelPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -56,6 +53,9 @@ void WheelPicture::paintEvent(QPaintEvent*) {
 
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
+    // Too little room for the tops' text, a wheel and the captions: no picture rather than a cut
+    // one (its description still tells a screen reader the figures).
+    if (height() < line * 6) return;
     const double top = line * 1.5;                // room for the tops' text above the taller wheel
     const double ground = height() - line * 2.5;  // the two lines of each caption under it
     const double slot = width() / 2.0;

@@ -51,7 +51,8 @@ TEST_P(FullRunTest, WritesAllLabelsInOrder) {
     const ComparisonRun run = compareSizes(row.sizes, row.separator);
     EXPECT_EQ(failureMessage(run), "");
     ASSERT_EQ(run.count, 13u);
-    for (std::size_t i = 0; i < 13; ++i) EXPECT_STREQ(run.writes[i].label, kOrder[i]) << i;
+    for (std::size_t i = 0; i < 13; ++i)
+        EXPECT_STREQ(labelName(run.writes[i].label), kOrder[i]) << i;
     EXPECT_EQ(texts(run), row.expected);
 }
 
@@ -115,7 +116,7 @@ TEST_P(PartialRunTest, StopsAfterThePrefix) {
     const PartialRun& row = GetParam();
     const ComparisonRun run = compareSizes(row.sizes, row.separator);
     std::vector<std::string> labels;
-    for (std::size_t i = 0; i < run.count; ++i) labels.emplace_back(run.writes[i].label);
+    for (std::size_t i = 0; i < run.count; ++i) labels.emplace_back(labelName(run.writes[i].label));
     EXPECT_EQ(labels, row.expectedLabels);
     EXPECT_EQ(failureMessage(run), row.message);
 }

@@ -45,7 +45,7 @@ double nearest(const std::string& text) {
 
 std::string labelText(const sizecompare::ComparisonRun& run, const char* label) {
     for (std::size_t k = 0; k < run.count; ++k)
-        if (std::strcmp(run.writes[k].label, label) == 0) return run.writes[k].text;
+        if (std::strcmp(labelName(run.writes[k].label), label) == 0) return run.writes[k].text;
     return "(not written)";
 }
 

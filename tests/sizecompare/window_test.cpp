@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -33,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "comparison.h"
 #include "error_boxes.h"
 #include "face_checks.h"
 #include "form_face.h"
@@ -49,13 +49,18 @@ namespace {
 
 using Report = std::map<QString, QString>;
 
-const char* const kReportLabels[] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
-                                     "Label17", "Label18", "Label25", "Label20", "Label21",
-                                     "Label22", "Label26", "Label27"};
+// The report's labels by their object names.
+std::vector<QString> reportLabels() {
+    std::vector<QString> names;
+    for (std::size_t i = 0; i < sizecompare::ComparisonRun::kMaxWrites; ++i) {
+        names.push_back(sizecompare::labelName(static_cast<sizecompare::ReportLabel>(i)));
+    }
+    return names;
+}
 
 Report startReport() {
     Report report;
-    for (const char* name : kReportLabels) report[name] = "0";
+    for (const QString& name : reportLabels()) report[name] = "0";
     report["Label27"] = "НЕТ ДАННЫХ";
     return report;
 }
@@ -112,7 +117,7 @@ class Form {
 
     Report report() {
         Report texts;
-        for (const char* name : kReportLabels) texts[name] = find<QLabel>(name)->text();
+        for (const QString& name : reportLabels()) texts[name] = find<QLabel>(name)->text();
         return texts;
     }
 
@@ -576,7 +581,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
     Form f;
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(2);
     const QLabel* summary = f.find<QLabel>("Summary");
-    const int figuresTop = f.find<QWidget>("FiguresArea")->geometry().top();
+    const int figuresTop = f.find<QWidget>("Figures")->geometry().top();
     f.paste(5, "abc");
     EXPECT_EQ(f.boxes.texts(), QStringList({"'abc' is not a valid floating point value."}));
     EXPECT_EQ(summary->text(),
@@ -671,13 +676,7 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
             pages->setCurrentIndex(index);
             const QWidget* page = pages->widget(index);
             const QList<QWidget*> controls = page->findChildren<QWidget*>();
-            for (QLabel* label : page->findChildren<QLabel*>()) {
-                // Figures that scroll are looked at scrolled into view.
-                for (QWidget* up = label->parentWidget(); up != page; up = up->parentWidget()) {
-                    if (auto* area = qobject_cast<QScrollArea*>(up)) {
-                        area->ensureWidgetVisible(label, 0, 0);
-                    }
-                }
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
