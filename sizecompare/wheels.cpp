@@ -16,6 +16,16 @@ namespace {
 // The shifts are shown to 0,1 mm; the edges from the hub face to 0,01 mm.
 constexpr int kShiftDecimals = 1;
 constexpr int kEdgeDecimals = 2;
+// No wheel is ten kilometres across: a figure this large or larger comes only from a mistyped
+// number, and would not fit its column beside two others.
+const Exact kLargest(10'000'000);  // mm
+
+// A figure as shown: rounded, and thrown as TooLarge when it would not fit.
+Exact shownFigure(const Exact& exact, int decimals) {
+    Exact shown = rounded(exact, decimals);
+    if (abs(shown) >= kLargest) throw TooLarge{};
+    return shown;
+}
 
 struct Wheel {
     Exact width;   // mm between the bead seats
@@ -51,14 +61,14 @@ class Writer {
     // A shift rounded to its shown place, in the words of its direction.
     std::string shift(const Exact& exact, std::string_view more, std::string_view less,
                       std::string_view none) const {
-        const Exact shown = rounded(exact, kShiftDecimals);
+        const Exact shown = shownFigure(exact, kShiftDecimals);
         if (shown == 0) return std::string(none);
         return std::string(shown > 0 ? more : less) + " на " + millimetres(shown);
     }
 
     EdgeRow edges(const Exact& recommended, const Exact& chosen) const {
-        const Exact shown1 = rounded(recommended, kEdgeDecimals);
-        const Exact shown2 = rounded(chosen, kEdgeDecimals);
+        const Exact shown1 = shownFigure(recommended, kEdgeDecimals);
+        const Exact shown2 = shownFigure(chosen, kEdgeDecimals);
         return {fixedText(shown1, kEdgeDecimals, separator_),
                 fixedText(shown2, kEdgeDecimals, separator_),
                 fixedText(shown2 - shown1, kEdgeDecimals, separator_)};
@@ -120,6 +130,32 @@ std::variant<std::string, Inputs> readWheels(const WheelTexts& texts, char32_t s
                   spacer};
 }
 
+constexpr const char* kArchWithoutTyres =
+    "Куда сместится боковина шины, будет видно, когда на первой странице будут размеры обеих "
+    "шин.";
+
+// The tyres' rows: their sidewalls half the section width either side of their wheel's centre
+// plane.
+void fillTyres(WheelsReport& report, const Wheel& w1, const Wheel& w2, const Tyre& tyre1,
+               const Tyre& tyre2, const Exact& centreOut, const Writer& write) {
+    const Exact halfTyreChange = (tyre2.width - tyre1.width) / 2;
+    const Exact tyreInnerIn = halfTyreChange - centreOut;
+    const Exact tyreOuterOut = halfTyreChange + centreOut;
+    report.tyreInner = write.shift(tyreInnerIn, kInnerMore, kInnerLess, kInPlace);
+    report.tyreOuter = write.shift(tyreOuterOut, kOuterMore, kOuterLess, kInPlace);
+    report.tyreInnerEdge = write.edges(w1.centre - tyre1.width / 2, w2.centre - tyre2.width / 2);
+    report.tyreOuterEdge = write.edges(w1.centre + tyre1.width / 2, w2.centre + tyre2.width / 2);
+    report.tyreNote =
+        "Шины — с первой страницы: рекомендованная на рекомендованном диске, новая на новом.";
+    const Exact tyreOuterShown = shownFigure(tyreOuterOut, kShiftDecimals);
+    report.archSentence =
+        tyreOuterShown > 0
+            ? "Шина выйдет наружу на " + write.millimetres(tyreOuterShown) +
+                  " дальше: стоит проверить, не задевает ли колесо арку на поворотах и при ходе "
+                  "подвески."
+            : std::string("Шина не выйдет наружу дальше, чем на рекомендованном колесе.");
+}
+
 void fill(WheelsReport& report, const Inputs& in, const std::optional<Tyre>& tyre1,
           const std::optional<Tyre>& tyre2, char32_t separator) {
     const Writer write(separator);
@@ -138,70 +174,62 @@ void fill(WheelsReport& report, const Inputs& in, const std::optional<Tyre>& tyr
     report.rimInnerEdge = write.edges(w1.centre - w1.width / 2, w2.centre - w2.width / 2);
     report.rimOuterEdge = write.edges(w1.centre + w1.width / 2, w2.centre + w2.width / 2);
 
-    const Exact centreShown = rounded(centreOut, kShiftDecimals);
+    const Exact centreShown = shownFigure(centreOut, kShiftDecimals);
     report.summary = centreShown == 0
                          ? "Новое колесо встанет на то же место, колея оси не изменится."
                          : "Новое колесо сместится " +
                                std::string(centreShown > 0 ? "наружу" : "внутрь") + " на " +
                                write.millimetres(centreShown) + ", колея оси станет " +
                                (centreShown > 0 ? "шире" : "уже") + " на " +
-                               write.millimetres(rounded(2 * centreOut, kShiftDecimals)) + ".";
+                               write.millimetres(shownFigure(2 * centreOut, kShiftDecimals)) + ".";
 
     // How far the new offset, with the spacer, stands from the recommended one, compared exactly.
     const Exact offsetChange = abs(centreOut);
     report.offsetSentence =
-        "Обычно советуют не менять вылет больше чем на " + std::to_string(kUsualOffsetLimit) +
-        " мм от заданного для автомобиля. Здесь вылет нового колеса с учётом проставки отличается "
-        "на " +
-        write.millimetres(rounded(offsetChange, kShiftDecimals)) +
+        "Вылет с учётом проставки отличается от рекомендованного на " +
+        write.millimetres(shownFigure(offsetChange, kShiftDecimals)) +
         (offsetChange <= kUsualOffsetLimit
-             ? ", в пределах этого совета."
-             : ", больше, чем советуют: стоит проверить колесо на автомобиле.");
-    const Exact rimInnerShown = rounded(rimInnerIn, kShiftDecimals);
+             ? ": это в пределах обычного совета — не больше " + std::to_string(kUsualOffsetLimit) +
+                   " мм."
+             : ", а обычно советуют не больше " + std::to_string(kUsualOffsetLimit) +
+                   " мм: стоит проверить колесо на автомобиле.");
+    const Exact rimInnerShown = shownFigure(rimInnerIn, kShiftDecimals);
     report.suspensionSentence =
         rimInnerShown > 0
             ? "Обод подойдёт к подвеске на " + write.millimetres(rimInnerShown) +
-                  " ближе: стоит проверить на автомобиле зазоры до стойки, рычагов и тормозного "
-                  "суппорта."
+                  " ближе: стоит проверить на автомобиле зазоры до стойки, рычагов и суппорта."
             : std::string("Обод не подойдёт к подвеске ближе, чем рекомендованный.");
 
     std::optional<Exact> outerOut;
-    if (tyre1 && tyre2) {
-        const Exact halfTyreChange = (tyre2->width - tyre1->width) / 2;
-        const Exact tyreInnerIn = halfTyreChange - centreOut;
-        const Exact tyreOuterOut = halfTyreChange + centreOut;
-        report.tyreInner = write.shift(tyreInnerIn, kInnerMore, kInnerLess, kInPlace);
-        report.tyreOuter = write.shift(tyreOuterOut, kOuterMore, kOuterLess, kInPlace);
-        report.tyreInnerEdge =
-            write.edges(w1.centre - tyre1->width / 2, w2.centre - tyre2->width / 2);
-        report.tyreOuterEdge =
-            write.edges(w1.centre + tyre1->width / 2, w2.centre + tyre2->width / 2);
-        outerOut = tyreOuterOut;
-        const Exact tyreOuterShown = rounded(tyreOuterOut, kShiftDecimals);
-        report.archSentence =
-            tyreOuterShown > 0
-                ? "Шина выйдет наружу на " + write.millimetres(tyreOuterShown) +
-                      " дальше: стоит проверить, не выступает ли колесо из арки и не задевает "
-                      "ли её на поворотах и при ходе подвески."
-                : std::string("Шина не выйдет наружу дальше, чем на рекомендованном колесе.");
+    bool tyres = tyre1 && tyre2;
+    if (tyres) {
+        try {
+            fillTyres(report, w1, w2, *tyre1, *tyre2, centreOut, write);
+            outerOut = (tyre2->width - tyre1->width) / 2 + centreOut;
+        } catch (const TooLarge&) {
+            tyres = false;
+            report.tyreInner = report.tyreOuter = std::string();
+            report.tyreInnerEdge = report.tyreOuterEdge = EdgeRow{};
+            report.tyreProblem =
+                "Для этих шин числа получаются слишком большими, чтобы их показать, поэтому "
+                "показаны только края обода.";
+            report.archSentence = kArchWithoutTyres;
+        }
     } else {
         report.tyreProblem =
             "Размер шины на первой странице не удаётся прочитать как шину, поэтому показаны только "
             "края обода: ширина и профиль должны быть числами больше нуля, диаметр диска — не "
             "меньше нуля.";
-        report.archSentence =
-            "Куда сместится боковина шины, будет видно, когда на первой странице будут размеры "
-            "обеих шин.";
+        report.archSentence = kArchWithoutTyres;
     }
     report.caveatSentence =
-        "Расчёт ничего не знает о подвеске, тормозах и арках вашего автомобиля: он показывает "
-        "только, куда сместятся края колеса. Ширина J измеряется между посадочными полками обода; "
-        "закраины обода и боковины шины выступают за неё. Подходит ли обод такой ширины к шине, "
-        "расчёт не оценивает.";
+        "Расчёт не знает подвески, тормозов и арок вашего автомобиля. J — ширина между "
+        "посадочными полками обода: закраины и боковины шины выступают за неё. Какой ширины обод "
+        "подходит к шине, расчёт не оценивает.";
 
     report.innerMark = write.millimetres(rimInnerShown);
     report.outerMark =
-        write.millimetres(rounded(outerOut ? *outerOut : rimOuterOut, kShiftDecimals));
+        write.millimetres(shownFigure(outerOut ? *outerOut : rimOuterOut, kShiftDecimals));
     const auto drawWheel = [](const Wheel& wheel, const std::optional<Tyre>& tyre,
                               const Exact& mountingFace) {
         DrawnWheel d;
@@ -216,7 +244,6 @@ void fill(WheelsReport& report, const Inputs& in, const std::optional<Tyre>& tyr
         }
         return d;
     };
-    const bool tyres = tyre1 && tyre2;
     report.recommendedWheel = drawWheel(w1, tyres ? tyre1 : std::nullopt, Exact(0));
     report.chosenWheel = drawWheel(w2, tyres ? tyre2 : std::nullopt, in.spacer);
     report.pictureDescription =
@@ -243,8 +270,7 @@ WheelsReport wheelsReport(const WheelTexts& wheels, const std::array<std::string
              readTyre(sizes, 3, separator), separator);
     } catch (const TooLarge&) {
         report = WheelsReport{};
-        report.problem =
-            "Для этих дисков и шин числа получаются слишком большими, чтобы их показать.";
+        report.problem = "Для этих дисков числа получаются слишком большими, чтобы их показать.";
     }
     return report;
 }

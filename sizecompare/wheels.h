@@ -87,8 +87,10 @@ struct WheelsReport {
     EdgeRow tyreInnerEdge;
     EdgeRow tyreOuterEdge;
 
-    // When not empty, the tyre's shifts and edges above are empty and this sentence says why.
+    // When not empty, the tyre's shifts and edges above are empty and this sentence says why;
+    // when empty, the note says where the tyres come from.
     std::string tyreProblem;
+    std::string tyreNote;
 
     std::string offsetSentence;      // the usual 5 mm advice on the offset
     std::string suspensionSentence;  // the rim nearer the suspension, or not

@@ -183,27 +183,25 @@ TEST(WheelSentences, SayWhereTheWheelGoesAndAdviseAsAdvice) {
     EXPECT_EQ(start.summary,
               "Новое колесо сместится внутрь на 5,0 мм, колея оси станет уже на 10,0 мм.");
     EXPECT_EQ(start.offsetSentence,
-              "Обычно советуют не менять вылет больше чем на 5 мм от заданного для автомобиля. "
-              "Здесь вылет нового колеса с учётом проставки отличается на 5,0 мм, в пределах "
-              "этого совета.");
+              "Вылет с учётом проставки отличается от рекомендованного на 5,0 мм: это в пределах "
+              "обычного совета — не больше 5 мм.");
     EXPECT_EQ(start.suspensionSentence,
               "Обод подойдёт к подвеске на 17,7 мм ближе: стоит проверить на автомобиле зазоры "
-              "до стойки, рычагов и тормозного суппорта.");
+              "до стойки, рычагов и суппорта.");
     EXPECT_EQ(start.archSentence,
-              "Шина выйдет наружу на 5,0 мм дальше: стоит проверить, не выступает ли колесо из "
-              "арки и не задевает ли её на поворотах и при ходе подвески.");
+              "Шина выйдет наружу на 5,0 мм дальше: стоит проверить, не задевает ли колесо арку "
+              "на поворотах и при ходе подвески.");
     EXPECT_EQ(start.innerMark, "17,7 мм");
     EXPECT_EQ(start.outerMark, "5,0 мм");
 
     // 5,05 mm is past the advice's 5 however it is rounded for the eye.
     const WheelsReport past = reportFor({"5,5", "35", "5,5", "40,05", "0"}, kSameTyres);
     EXPECT_EQ(past.offsetSentence,
-              "Обычно советуют не менять вылет больше чем на 5 мм от заданного для автомобиля. "
-              "Здесь вылет нового колеса с учётом проставки отличается на 5,1 мм, больше, чем "
-              "советуют: стоит проверить колесо на автомобиле.");
+              "Вылет с учётом проставки отличается от рекомендованного на 5,1 мм, а обычно "
+              "советуют не больше 5 мм: стоит проверить колесо на автомобиле.");
     EXPECT_EQ(past.suspensionSentence,
               "Обод подойдёт к подвеске на 5,1 мм ближе: стоит проверить на автомобиле зазоры до "
-              "стойки, рычагов и тормозного суппорта.");
+              "стойки, рычагов и суппорта.");
     EXPECT_EQ(past.archSentence, "Шина не выйдет наружу дальше, чем на рекомендованном колесе.");
 
     const WheelsReport same = reportFor({"6", "40", "6", "40", "0"}, kSameTyres);
@@ -287,10 +285,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"5,5", "35", "6,5", "40", "-0,1"},
                  "Толщина проставки не может быть меньше нуля: проставка только отодвигает колесо "
                  "наружу."},
-        // 1e13 x 12,7 has sixteen digits at 0,1 mm.
-        BadWheel{"too large to show",
+        BadWheel{"a rim too wide to show",
                  {"5,5", "35", "1e13", "40", "0"},
-                 "Для этих дисков и шин числа получаются слишком большими, чтобы их показать."}));
+                 "Для этих дисков числа получаются слишком большими, чтобы их показать."},
+        // The track, twice the spacer's 5000004,975 less 5, is 9999999,95 and shows as 10 km.
+        BadWheel{"a track that shows as ten kilometres",
+                 {"5,5", "35", "5,5", "40", "5000004,975"},
+                 "Для этих дисков числа получаются слишком большими, чтобы их показать."}));
+
+// Figures up to ten kilometres less a tenth of a millimetre are shown.
+TEST(WheelLimits, TheLargestFiguresThatFitAreShown) {
+    // 2 x (4999999,97 - 5) = 9999989,94; the new rim's outer edge 4999999,97 - 40 + 82,55.
+    const WheelsReport report = reportFor({"5,5", "35", "6,5", "40", "4999999,97"});
+    EXPECT_EQ(report.problem, "");
+    EXPECT_EQ(report.track, "шире на 9999989,9 мм");
+    EXPECT_EQ(report.rimOuterEdge.chosen, "5000042,52");
+    const WheelsReport widest = reportFor({"5,5", "35", "5,5", "40", "5000004,95"});
+    EXPECT_EQ(widest.track, "шире на 9999999,9 мм");
+}
 
 // A zero spacer, an offset of zero and the widest list values are wheels like any other.
 TEST(WheelLimits, ZeroSpacerAndOffsetAreWheels) {
@@ -324,6 +336,16 @@ TEST(UnreadableTyres, LeaveTheRimFiguresAndGiveASentenceForTheTyre) {
         EXPECT_EQ(report.outerMark, "7,7 мм");  // the rim's outer edge instead
         EXPECT_EQ(report.chosenWheel.tyreRadius, 0);
     }
+    // Tyres whose figures cannot be shown give way as well.
+    const WheelsReport huge =
+        reportFor({"5,5", "35", "6,5", "40", "0"}, {"1e13", "65", "13", "205", "70", "15"});
+    EXPECT_EQ(huge.problem, "");
+    EXPECT_EQ(huge.rimOuter, "дальше наружу на 7,7 мм");
+    EXPECT_EQ(huge.tyreOuter, "");
+    EXPECT_EQ(huge.tyreInnerEdge.change, "");
+    EXPECT_EQ(huge.tyreProblem,
+              "Для этих шин числа получаются слишком большими, чтобы их показать, поэтому "
+              "показаны только края обода.");
 }
 
 }  // namespace

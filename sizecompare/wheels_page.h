@@ -1,0 +1,30 @@
+#pragma once
+// The page "Диски и вылет": where the new wheel sits against the recommended one, from the rim
+// widths and offsets in its own pickers, a spacer, and the tyres of the first page's pickers. It
+// keeps the sizes it was last given and works its figures out again whenever they or one of its
+// pickers change.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+namespace Ui {
+class WheelsPage;
+}
+
+class WheelsPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WheelsPage(QWidget* parent = nullptr);
+    ~WheelsPage() override;
+
+    // The six texts of the first page's pickers, in their order.
+    void setSizes(const std::array<QString, 6>& texts);
+
+  private:
+    void recompute();
+
+    std::unique_ptr<Ui::WheelsPage> ui_;
+    std::array<QString, 6> sizes_;
+};
