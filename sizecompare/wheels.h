@@ -18,9 +18,10 @@
 // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres: rim 17,7 nearer / 7,7 out, tyre 15,0 nearer /
 // 5,0 out, centre plane 5,0 in, track 10,0 narrower.
 //
-// A wheel's text that is not a number, a rim width not above zero or a spacer below zero gives one
-// sentence instead of all figures; a tyre size that cannot be read, or is no tyre, leaves the rim's
-// figures and gives a sentence in place of the tyre's.
+// A wheel's text that is not a number, a rim width not above zero, a spacer below zero or a rim
+// figure of ten kilometres or more gives one sentence instead of all figures; a tyre size that
+// cannot be read, is no tyre or gives such a figure leaves the rim's figures and gives a sentence
+// in place of the tyre's.
 
 #include <array>
 #include <string>
