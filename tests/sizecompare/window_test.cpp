@@ -688,6 +688,18 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     EXPECT_EQ(f.runs.size(), 1u);  // the report ran for the first page's change alone
 }
 
+// The pickers' half inches and the figures take the regional separator the window starts with.
+TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
+    gui::RegionalSettings::pin(U',');  // before the window is made; the form unpins it at its end
+    Form f(U',');
+    EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
+    EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
+    pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+}
+
 TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
     Form f;
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
