@@ -1,7 +1,5 @@
 #include "speedometer_page.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QLabel>
 #include <QSpinBox>
 #include <string>
@@ -17,27 +15,11 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-void nameForScreenReaders(QLabel* value, const QLabel* row, const char* column) {
-    value->setAccessibleName(
-        gui::figureName(row->text(), QString::fromUtf8(column), value->text()));
-}
-
-// The wheels' picture is announced as a picture, with its name and the description of what it
-// shows, not as an unnamed piece of the page.
-QAccessibleInterface* pictureForScreenReaders(const QString& className, QObject* object) {
-    if (className != QLatin1String(WheelPicture::staticMetaObject.className())) return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
-
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
-    static const bool pictureAnnounced = [] {
-        QAccessible::installFactory(pictureForScreenReaders);
-        return true;
-    }();
-    (void)pictureAnnounced;
+    gui::announceAsPicture<WheelPicture>();
     ui_->setupUi(this);
     for (std::size_t i = 0; i < sizecompare::kTableSpeeds.size(); ++i) {
         speedRows()[i]->setText(QStringLiteral("%1 км/ч").arg(sizecompare::kTableSpeeds[i]));
@@ -92,7 +74,7 @@ void SpeedometerPage::recompute() {
              {Cell{reals[i], report.speeds[i].real, speedRows[i], "реальная скорость, км/ч"},
               Cell{differences[i], report.speeds[i].difference, speedRows[i], "разница, км/ч"}}) {
             cell.value->setText(text(cell.figure));
-            nameForScreenReaders(cell.value, cell.row, cell.column);
+            gui::nameFigure(cell.value, cell.row, cell.column);
         }
     }
     const Cell wheels[] = {
@@ -114,7 +96,7 @@ void SpeedometerPage::recompute() {
     };
     for (const Cell& cell : wheels) {
         cell.value->setText(text(cell.figure));
-        nameForScreenReaders(cell.value, cell.row, cell.column);
+        gui::nameFigure(cell.value, cell.row, cell.column);
     }
     ui.ReverseSentence->setText(text(report.reverseSentence));
     ui.OdometerSentence->setText(text(report.odometerSentence));

@@ -27,6 +27,7 @@
 #include "speedometer_page.h"
 #include "tyre_sizes.h"
 #include "ui_form1.h"
+#include "wheels_page.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
 // linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires; Qt ignores a second
@@ -83,9 +84,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     {
         const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
-        // A page of its own after the two of the form; its fonts are set with the form's.
+        // Pages of their own after the two of the form; their fonts are set with the form's.
         TabSheet3 = new SpeedometerPage;
         ui_->PageControl1->addTab(TabSheet3, QStringLiteral("Спидометр и пробег"));
+        TabSheet4 = new WheelsPage;
+        ui_->PageControl1->addTab(TabSheet4, QStringLiteral("Диски и вылет"));
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
@@ -112,17 +115,21 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox5, sizecompare::kAspectRatios, "70");
     fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
-    // The speedometer page shows the start sizes' figures at once; the report waits for a change.
-    TabSheet3->setSizes(sizeTexts());
+    // The pages of their own show the start sizes' figures at once; the report waits for a change.
+    const auto showSizes = [this](const sizecompare::SizeTexts& texts) {
+        TabSheet3->setSizes(texts);
+        TabSheet4->setSizes(texts);
+    };
+    showSizes(sizeTexts());
 
     // Connected only now: the texts the form set up fire nothing. A change reads the six texts
-    // once; the page follows it first, so that it is up to date when the report's error box
+    // once; the pages follow it first, so that they are up to date when the report's error box
     // comes up.
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &gui::ComboBox::changed, this, [this] {
+        connect(box, &gui::ComboBox::changed, this, [this, showSizes] {
             const sizecompare::SizeTexts texts = sizeTexts();
-            TabSheet3->setSizes(texts);
+            showSizes(texts);
             gui::Application::guard([this, &texts] { Button1Click(texts); });
         });
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, and the speedometer page. Every change of a combo box's text runs
-// Button1Click once, after the speedometer page has followed it.
+// the reference page, the speedometer page and the wheels page. Every change of a combo box's
+// text runs Button1Click once, after the speedometer and wheels pages have followed it.
 
 #include <QIcon>
 #include <QStringList>
@@ -24,6 +24,7 @@ struct SizeTexts;
 }  // namespace sizecompare
 
 class SpeedometerPage;
+class WheelsPage;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -58,4 +59,5 @@ class TForm1 : public QWidget {
 
     std::unique_ptr<Ui::Form1> ui_;
     SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
+    WheelsPage* TabSheet4 = nullptr;       // the fourth page, owned by PageControl1
 };

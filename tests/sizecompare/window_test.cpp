@@ -633,7 +633,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
     f.combo(1)->setFocus();
-    for (int page : {1, 2, 0}) {
+    for (int page : {1, 2, 3, 0}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), page);
     }
@@ -641,6 +641,148 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     pages->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
     EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
+}
+
+// The wheels page: where the new wheel sits, from its own pickers and the first page's tyres,
+// worked out again on every change of either.
+
+// Replaces the whole text of one of the page's pickers in one change: select all, paste.
+void pasteInto(QComboBox* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
+    Form f;
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Новое колесо сместится внутрь на 5.0 мм, колея оси станет уже на 10.0 мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7 мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0 мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0 мм");
+    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0 мм");
+    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0 мм");
+    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "-104.85");
+    EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5.5");
+    EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->currentText(), "6.5");
+    EXPECT_EQ(f.find<QComboBox>("Spacer")->currentText(), "0");
+
+    f.paste(4, "185");  // the same tyre on the new wheel: its sidewalls go as its centre plane
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0 мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    auto* spacer = f.find<QComboBox>("Spacer");
+    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Новое колесо сместится наружу на 5.0 мм, колея оси станет шире на 10.0 мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7 мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7 мм");
+    // The next width in the list, 7: 1,5 x 12,7 = 19,05, less 5 is 14,05, a half, shown 14.1.
+    auto* width = f.find<QComboBox>("ChosenWidth");
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(width->currentText(), "7.0");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1 мм");
+    EXPECT_EQ(textOf("RimOuterEdgeChosen"), "58.90");  // 10 - 40 + 88,9
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_EQ(f.runs.size(), 1u);  // the report ran for the first page's change alone
+}
+
+// The pickers' half inches and the figures take the regional separator the window starts with.
+TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
+    gui::RegionalSettings::pin(U',');  // before the window is made; the form unpins it at its end
+    Form f(U',');
+    EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
+    EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
+    pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+}
+
+TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
+    Form f;
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    const QLabel* summary = f.find<QLabel>("WheelsSummary");
+    auto* offset = f.find<QComboBox>("ChosenOffset");
+    pasteInto(offset, "сорок");
+    EXPECT_EQ(summary->text(),
+              "Не удаётся прочитать вылет (ET) нового диска: в этом поле должно быть число.");
+    EXPECT_FALSE(f.find<QWidget>("WheelsFigures")->isVisible());
+    EXPECT_TRUE(offset->isVisible());
+    pasteInto(offset, "40");
+    EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
+    pasteInto(f.find<QComboBox>("RecommendedWidth"), "0");
+    EXPECT_EQ(summary->text(), "Ширина обода (J) рекомендованного диска должна быть больше нуля.");
+    pasteInto(f.find<QComboBox>("RecommendedWidth"), "5.5");
+    pasteInto(f.find<QComboBox>("Spacer"), "-3");
+    EXPECT_EQ(summary->text(),
+              "Толщина проставки не может быть меньше нуля: проставка только отодвигает колесо "
+              "наружу.");
+    pasteInto(f.find<QComboBox>("Spacer"), "0");
+
+    // A tyre that cannot be read: the report's box, and on this page the rim's figures with a
+    // sentence where the tyre's would be.
+    f.paste(1, "abc");
+    EXPECT_EQ(f.boxes.size(), 1u);
+    EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("TyreInnerShift")->text(), "—");
+    EXPECT_TRUE(f.find<QLabel>("TyreNote")
+                    ->text()
+                    .startsWith("Размер шины на первой странице не удаётся прочитать как шину"));
+}
+
+TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
+    Form f;
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
+    EXPECT_EQ(nameOf("RimInnerShift"),
+              "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0 мм");
+    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
+    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: -17.70");
+    pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
+    EXPECT_EQ(nameOf("CentrePlaneShift"), "Средняя плоскость колеса, смещение: на том же месте");
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("SectionPicture"));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс в разрезе");
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
+              "рекомендованное контуром, новое закрашено. Внутренний край обода нового колеса "
+              "ближе к подвеске на 12.7 мм, наружная боковина шины дальше наружу на 10.0 мм.");
+    const std::pair<const char*, const char*> pickers[] = {
+        {"RecommendedWidth", "Рекомендованный диск: ширина обода J, дюймы"},
+        {"RecommendedOffset", "Рекомендованный диск: вылет ET, мм"},
+        {"ChosenWidth", "Новый диск: ширина обода J, дюймы"},
+        {"ChosenOffset", "Новый диск: вылет ET, мм"},
+        {"Spacer", "Новый диск: проставка, мм"}};
+    for (const auto& [picker, name] : pickers) {
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(f.find<QWidget>(picker))->text(QAccessible::Name),
+            QString::fromUtf8(name));
+    }
+}
+
+// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order.
+TEST(WheelsPage, IsReachedByTheKeyboard) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    f.combo(1)->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
+                                          "ChosenOffset", "Spacer", "tabs"}));
 }
 
 // Labels size themselves to their texts; the letters of each must then lie inside every control
@@ -661,6 +803,8 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         {"a width of 1e13", {"1e13", "65", "13", "205", "70", "15"}, 2},
         {"a new width of 1e13", {"185", "65", "13", "1e13", "50", "0"}, 2},
         {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
+        // The wheels page's widest tyre figures, nearly ten kilometres.
+        {"a new width of 9999 m", {"185", "65", "13", "9999999", "50", "0"}, 3},
     };
     // The form sets each slash's foot on the frame of the width box to its left: the corner of the
     // stroke, two pixels, lies under that frame.

@@ -1,0 +1,88 @@
+// Invariant: for any five wheel texts, six size texts and any separator, the wheels page's report
+// gives either one sentence ending in a full stop and no figure, or every rim figure and either
+// every tyre figure or a sentence in their place; each edge is a number of at most ten digits
+// (the separator, a sign) whose change is that of the two edges, and every sentence ends in a
+// full stop.
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "exact.h"
+#include "float_to_text.h"
+#include "fuzz_input.h"
+#include "wheels.h"
+
+namespace {
+
+bool sentence(const std::string& text) { return !text.empty() && text.back() == '.'; }
+
+// An edge as shown: an optional "-", digits, the separator and two digits, ten digits at most.
+bool wellFormedEdge(const std::string& figure, const std::string& separator) {
+    std::string rest = figure;
+    if (!rest.empty() && rest.front() == '-') rest.erase(0, 1);
+    const std::size_t at = rest.find(separator);
+    if (at == std::string::npos || at == 0 || rest.size() - at - separator.size() != 2) {
+        return false;
+    }
+    rest.erase(at, separator.size());
+    return rest.size() <= 10 && rest.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A row's change is the difference of its two edges as shown.
+bool consistent(const sizecompare::EdgeRow& row, const std::string& separator, char32_t sep) {
+    if (!wellFormedEdge(row.recommended, separator) || !wellFormedEdge(row.chosen, separator) ||
+        !wellFormedEdge(row.change, separator)) {
+        return false;
+    }
+    const std::optional<sizecompare::Exact> a = sizecompare::exactDecimal(row.recommended, sep);
+    const std::optional<sizecompare::Exact> b = sizecompare::exactDecimal(row.chosen, sep);
+    const std::optional<sizecompare::Exact> c = sizecompare::exactDecimal(row.change, sep);
+    return a && b && c && *b - *a == *c;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input input(data, size);
+    const char32_t separator = input.separator();
+    const std::array<std::string_view, 5> wheels = input.texts<5>();
+    const std::array<std::string_view, 6> sizes = input.texts<6>();
+    const sizecompare::WheelsReport report = sizecompare::wheelsReport(
+        {wheels[0], wheels[1], wheels[2], wheels[3], wheels[4]}, sizes, separator);
+    std::string separatorText;
+    rt::appendUtf8(separatorText, separator);
+
+    if (!report.problem.empty()) {
+        if (!sentence(report.problem) || !report.summary.empty() || !report.rimInner.empty() ||
+            !report.rimInnerEdge.chosen.empty() || !report.tyreOuter.empty() ||
+            !report.caveatSentence.empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    for (const std::string* text :
+         {&report.summary, &report.offsetSentence, &report.suspensionSentence, &report.archSentence,
+          &report.caveatSentence}) {
+        if (!sentence(*text)) std::abort();
+    }
+    for (const std::string* shift : {&report.rimInner, &report.rimOuter, &report.centrePlane,
+                                     &report.track, &report.innerMark, &report.outerMark}) {
+        if (shift->empty()) std::abort();
+    }
+    if (!consistent(report.rimInnerEdge, separatorText, separator) ||
+        !consistent(report.rimOuterEdge, separatorText, separator)) {
+        std::abort();
+    }
+    if (report.tyreProblem.empty()) {
+        if (report.tyreInner.empty() || report.tyreOuter.empty() || !sentence(report.tyreNote) ||
+            !consistent(report.tyreInnerEdge, separatorText, separator) ||
+            !consistent(report.tyreOuterEdge, separatorText, separator)) {
+            std::abort();
+        }
+    } else if (!sentence(report.tyreProblem) || !report.tyreInner.empty() ||
+               !report.tyreOuterEdge.chosen.empty()) {
+        std::abort();
+    }
+    return 0;
+}

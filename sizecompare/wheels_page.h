@@ -1,0 +1,31 @@
+#pragma once
+// The page "Диски и вылет": where the new wheel sits against the recommended one, from the rim
+// widths and offsets in its own pickers, a spacer, and the tyres of the first page's pickers. It
+// keeps the sizes it was last given and works its figures out again whenever they or one of its
+// pickers change.
+
+#include <QWidget>
+#include <memory>
+
+#include "size_texts.h"
+
+namespace Ui {
+class WheelsPage;
+}
+
+class WheelsPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WheelsPage(QWidget* parent = nullptr);
+    ~WheelsPage() override;
+
+    // The six texts of the first page's pickers.
+    void setSizes(const sizecompare::SizeTexts& texts);
+
+  private:
+    void recompute();
+
+    std::unique_ptr<Ui::WheelsPage> ui_;
+    sizecompare::SizeTexts sizes_;
+};
