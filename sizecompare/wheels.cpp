@@ -105,11 +105,18 @@ std::variant<std::string, Inputs> readWheels(const WheelTexts& texts, char32_t s
     };
     std::optional<Exact> values[std::size(boxes)];
     for (std::size_t i = 0; i < std::size(boxes); ++i) {
-        values[i] = exactDecimal(boxes[i].text, separator);
-        if (!values[i]) {
+        Exact value;
+        const Reading reading = readExact(boxes[i].text, separator, value);
+        if (reading == Reading::kNotANumber) {
             return "Не удаётся прочитать " + std::string(boxes[i].name) +
                    ": в этом поле должно быть число.";
         }
+        if (reading == Reading::kTooLong) {
+            return "Не удаётся посчитать " + std::string(boxes[i].name) +
+                   ": страница считает с числами до " + std::to_string(kMostDigits) +
+                   " цифр, если записать их полностью.";
+        }
+        values[i] = value;
     }
     const Exact& width1 = *values[0];
     const Exact& width2 = *values[2];
