@@ -20,10 +20,10 @@
 #include <system_error>
 #include <vector>
 
-#include "comparison.h"
-#include "dimensions.h"
 #include "float_to_text.h"
+#include "sizecompare/comparison.h"
 #include "text_to_float.h"
+#include "wheelsize/dimensions.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "comparison.h"
 #include "list_sizes.h"
-#include "tyre_sizes.h"
+#include "sizecompare/comparison.h"
+#include "sizecompare/tyre_sizes.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <exception>
 #include <string>
 
-#include "comparison.h"
 #include "errors.h"
 #include "float_to_text.h"
 #include "fuzz_input.h"
-#include "speedometer.h"
+#include "sizecompare/comparison.h"
+#include "sizecompare/speedometer.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstdlib>
 
-#include "dimensions.h"
 #include "errors.h"
 #include "fuzz_input.h"
+#include "wheelsize/dimensions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "exact.h"
 #include "float_to_text.h"
 #include "fuzz_input.h"
-#include "wheels.h"
+#include "sizecompare/exact.h"
+#include "sizecompare/wheels.h"
 
 namespace {
 

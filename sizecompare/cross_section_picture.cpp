@@ -1,4 +1,4 @@
-#include "cross_section_picture.h"
+#include "sizecompare/cross_section_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,6 +6,8 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+
+namespace sizecompare {
 
 namespace {
 
@@ -168,3 +170,5 @@ void CrossSectionPicture::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(0, 0, width(), line * 1.25), Qt::AlignHCenter | Qt::AlignVCenter,
                      QStringLiteral("Пунктир — рекомендованное колесо, заливка — новое"));
 }
+
+}  // namespace sizecompare

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "wheels.h"
+#include "sizecompare/wheels.h"
+
+namespace sizecompare {
 
 class CrossSectionPicture : public QWidget {
     Q_OBJECT
@@ -32,3 +34,5 @@ class CrossSectionPicture : public QWidget {
     QString innerMark_;
     QString outerMark_;
 };
+
+}  // namespace sizecompare

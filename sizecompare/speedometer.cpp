@@ -1,11 +1,11 @@
-#include "speedometer.h"
+#include "sizecompare/speedometer.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "exact.h"
+#include "sizecompare/exact.h"
 
 namespace sizecompare {
 

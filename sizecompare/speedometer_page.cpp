@@ -1,4 +1,4 @@
-#include "speedometer_page.h"
+#include "sizecompare/speedometer_page.h"
 
 #include <QLabel>
 #include <QSpinBox>
@@ -7,9 +7,11 @@
 
 #include "figure_name.h"
 #include "regional_settings.h"
-#include "speedometer.h"
+#include "sizecompare/speedometer.h"
+#include "sizecompare/wheel_picture.h"
 #include "ui_speedometer_page.h"
-#include "wheel_picture.h"
+
+namespace sizecompare {
 
 namespace {
 
@@ -105,3 +107,5 @@ void SpeedometerPage::recompute() {
     ui.LimitSentence->setText(text(report.limitSentence));
     ui.CaveatSentence->setText(text(report.caveatSentence));
 }
+
+}  // namespace sizecompare

@@ -7,13 +7,15 @@
 #include <array>
 #include <memory>
 
-#include "size_texts.h"
+#include "sizecompare/size_texts.h"
 
 class QLabel;
 
 namespace Ui {
 class SpeedometerPage;
 }
+
+namespace sizecompare {
 
 class SpeedometerPage : public QWidget {
     Q_OBJECT
@@ -34,3 +36,5 @@ class SpeedometerPage : public QWidget {
     std::unique_ptr<Ui::SpeedometerPage> ui_;
     sizecompare::SizeTexts sizes_;
 };
+
+}  // namespace sizecompare

@@ -1,4 +1,4 @@
-#include "start_up.h"
+#include "sizecompare/start_up.h"
 
 #include <QApplication>
 #include <QPoint>

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "sizecompare/tform1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,22 +17,24 @@
 #include "application.h"
 #include "auto_size_label.h"
 #include "combo_box.h"
-#include "comparison.h"
 #include "figure_name.h"
 #include "form_face.h"
 #include "pixel_fonts.h"
 #include "regional_settings.h"
 #include "screen_fit.h"
-#include "size_texts.h"
-#include "speedometer_page.h"
-#include "tyre_sizes.h"
+#include "sizecompare/comparison.h"
+#include "sizecompare/size_texts.h"
+#include "sizecompare/speedometer_page.h"
+#include "sizecompare/tyre_sizes.h"
+#include "sizecompare/wheels_page.h"
 #include "ui_form1.h"
-#include "wheels_page.h"
 
 // The pictures and texts live in this static library; referencing their registration keeps the
 // linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires; Qt ignores a second
 // registration.
 static void registerResources() { Q_INIT_RESOURCE(sizecompare); }
+
+namespace sizecompare {
 
 namespace {
 
@@ -211,3 +213,5 @@ void TForm1::nameForScreenReaders(gui::AutoSizeLabel* label) const {
         return;
     }
 }
+
+}  // namespace sizecompare

@@ -19,10 +19,9 @@ class AutoSizeLabel;
 }
 
 namespace sizecompare {
+
 enum class ReportLabel;
 struct SizeTexts;
-}  // namespace sizecompare
-
 class SpeedometerPage;
 class WheelsPage;
 
@@ -61,3 +60,5 @@ class TForm1 : public QWidget {
     SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
     WheelsPage* TabSheet4 = nullptr;       // the fourth page, owned by PageControl1
 };
+
+}  // namespace sizecompare

@@ -1,4 +1,4 @@
-#include "wheel_picture.h"
+#include "sizecompare/wheel_picture.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -6,7 +6,9 @@
 #include <QPen>
 #include <algorithm>
 
-#include "speedometer.h"
+#include "sizecompare/speedometer.h"
+
+namespace sizecompare {
 
 namespace {
 
@@ -103,3 +105,5 @@ void WheelPicture::paintEvent(QPaintEvent*) {
     const double textTop = std::min(tops[0], tops[1]) - line * 1.25;
     painter.drawText(QRectF(0, textTop, width(), line), Qt::AlignHCenter, difference_);
 }
+
+}  // namespace sizecompare

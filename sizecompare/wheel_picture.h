@@ -7,8 +7,8 @@
 #include <QWidget>
 
 namespace sizecompare {
+
 struct SpeedometerReport;
-}
 
 class WheelPicture : public QWidget {
     Q_OBJECT
@@ -34,3 +34,5 @@ class WheelPicture : public QWidget {
     Wheel wheels_[2];  // recommended, new
     QString difference_;
 };
+
+}  // namespace sizecompare

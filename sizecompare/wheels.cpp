@@ -1,4 +1,4 @@
-#include "wheels.h"
+#include "sizecompare/wheels.h"
 
 #include <iterator>
 #include <optional>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <variant>
 
-#include "exact.h"
+#include "sizecompare/exact.h"
 
 namespace sizecompare {
 

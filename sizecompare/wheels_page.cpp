@@ -1,16 +1,18 @@
-#include "wheels_page.h"
+#include "sizecompare/wheels_page.h"
 
 #include <QLabel>
 #include <string>
 #include <string_view>
 
 #include "combo_box.h"
-#include "cross_section_picture.h"
-#include "exact.h"
 #include "figure_name.h"
 #include "regional_settings.h"
+#include "sizecompare/cross_section_picture.h"
+#include "sizecompare/exact.h"
+#include "sizecompare/wheels.h"
 #include "ui_wheels_page.h"
-#include "wheels.h"
+
+namespace sizecompare {
 
 namespace {
 
@@ -140,3 +142,5 @@ void WheelsPage::recompute() {
     ui.ArchSentence->setText(shown(report.archSentence));
     ui.CaveatSentence->setText(shown(report.caveatSentence));
 }
+
+}  // namespace sizecompare

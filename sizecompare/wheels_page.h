@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "size_texts.h"
+#include "sizecompare/size_texts.h"
 
 namespace Ui {
 class WheelsPage;
 }
+
+namespace sizecompare {
 
 class WheelsPage : public QWidget {
     Q_OBJECT
@@ -29,3 +31,5 @@ class WheelsPage : public QWidget {
     std::unique_ptr<Ui::WheelsPage> ui_;
     sizecompare::SizeTexts sizes_;
 };
+
+}  // namespace sizecompare

@@ -1,4 +1,4 @@
-#include "dimensions.h"
+#include "wheelsize/dimensions.h"
 
 #include "extended.h"
 #include "fixed_text.h"

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "start_up.h"
+#include "wheelsize/start_up.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

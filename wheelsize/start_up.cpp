@@ -1,4 +1,4 @@
-#include "start_up.h"
+#include "wheelsize/start_up.h"
 
 #include <QApplication>
 #include <QScreen>

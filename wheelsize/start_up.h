@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tform1.h"
+#include "wheelsize/tform1.h"
 
 namespace wheelsize {
 

@@ -1,4 +1,4 @@
-#include "tform1.h"
+#include "wheelsize/tform1.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -6,18 +6,20 @@
 
 #include "application.h"
 #include "auto_size_label.h"
-#include "dimensions.h"
 #include "form_face.h"
 #include "legible_colours.h"
 #include "pixel_fonts.h"
 #include "screen_fit.h"
 #include "shell.h"
 #include "ui_form1.h"
+#include "wheelsize/dimensions.h"
 
 // The icon lives in this static library; referencing its registration keeps the linker from
 // dropping it. Outside any namespace, as Q_INIT_RESOURCE requires; Qt ignores a second
 // registration.
 static void registerResources() { Q_INIT_RESOURCE(wheelsize); }
+
+namespace wheelsize {
 
 namespace {
 
@@ -127,3 +129,5 @@ void TForm1::Clculate() {
 void TForm1::RadioButton1Click() { Clculate(); }
 
 void TForm1::RadioButton2Click() { Clculate(); }
+
+}  // namespace wheelsize

@@ -10,6 +10,8 @@ namespace Ui {
 class Form1;
 }
 
+namespace wheelsize {
+
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -35,3 +37,5 @@ class TForm1 : public QWidget {
 
     std::unique_ptr<Ui::Form1> ui_;
 };
+
+}  // namespace wheelsize

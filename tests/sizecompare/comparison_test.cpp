@@ -1,4 +1,4 @@
-#include "comparison.h"
+#include "sizecompare/comparison.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
-#include "start_up.h"
+#include "sizecompare/start_up.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class ComparisonOnADesktop : public testing::Test {
     }
 
     const error_boxes::Forbidden noBoxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<sizecompare::TForm1> form;
 };
 
 // Each desktop run takes the fixture of its screen: one with room for the form, or one without.

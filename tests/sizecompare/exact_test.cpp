@@ -1,4 +1,4 @@
-#include "exact.h"
+#include "sizecompare/exact.h"
 
 #include <gtest/gtest.h>
 

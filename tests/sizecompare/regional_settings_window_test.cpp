@@ -11,7 +11,7 @@
 #include "error_boxes.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
-#include "tform1.h"
+#include "sizecompare/tform1.h"
 #include "user_locale_windows.h"
 
 namespace {
@@ -22,7 +22,7 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     gui::RegionalSettings::watch();  // as the program's start does
     const error_boxes::Recorder boxes;
 
-    TForm1 form;
+    sizecompare::TForm1 form;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     auto* width = form.findChild<QComboBox*>("ComboBox1");

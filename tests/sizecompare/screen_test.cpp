@@ -17,7 +17,7 @@
 #include "regional_settings.h"
 #include "screen_checks.h"
 #include "screen_fit.h"
-#include "start_up.h"
+#include "sizecompare/start_up.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class ComparisonOnThisScreen : public testing::Test {
     }
 
     error_boxes::Recorder boxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<sizecompare::TForm1> form;
 };
 
 TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {

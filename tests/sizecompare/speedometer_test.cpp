@@ -1,4 +1,4 @@
-#include "speedometer.h"
+#include "sizecompare/speedometer.h"
 
 #include <gtest/gtest.h>
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "comparison.h"
 #include "float_to_text.h"
 #include "list_sizes.h"
-#include "tyre_sizes.h"
+#include "sizecompare/comparison.h"
+#include "sizecompare/tyre_sizes.h"
 
 namespace {
 

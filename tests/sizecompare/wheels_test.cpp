@@ -1,4 +1,4 @@
-#include "wheels.h"
+#include "sizecompare/wheels.h"
 
 #include <gtest/gtest.h>
 

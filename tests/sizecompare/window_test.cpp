@@ -32,7 +32,6 @@
 #include <utility>
 #include <vector>
 
-#include "comparison.h"
 #include "error_boxes.h"
 #include "face_checks.h"
 #include "form_face.h"
@@ -43,7 +42,8 @@
 #include "list_click.h"
 #include "qt_printers.h"
 #include "regional_settings.h"
-#include "tform1.h"
+#include "sizecompare/comparison.h"
+#include "sizecompare/tform1.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ class Form {
   public:
     explicit Form(char32_t separator = U'.') {
         gui::RegionalSettings::pin(separator);
-        QObject::connect(&form, &TForm1::textsRead,
+        QObject::connect(&form, &sizecompare::TForm1::textsRead,
                          [this](const QStringList& texts) { runs.push_back(texts); });
         form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -138,7 +138,7 @@ class Form {
     }
 
     error_boxes::Recorder boxes;
-    TForm1 form;
+    sizecompare::TForm1 form;
     std::vector<QStringList> runs;
 };
 
@@ -933,7 +933,7 @@ TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
 }
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
-    TForm1 hidden;
+    sizecompare::TForm1 hidden;
     EXPECT_TRUE(hidden.findChild<gui::JpegImage*>("Image1")->picture().isNull());
 
     Form f;
@@ -944,7 +944,7 @@ TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
     EXPECT_EQ(banner->picture().size(), QSize(276, 35));
     EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
     EXPECT_TRUE(f.boxes.empty());
-    EXPECT_FALSE(TForm1::mainIcon().isNull());
+    EXPECT_FALSE(sizecompare::TForm1::mainIcon().isNull());
 }
 
 // Scaled screens draw each picture's twin: the same drawing at twice the size, so that it takes

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tyre_sizes.h"
+#include "sizecompare/tyre_sizes.h"
 
 namespace list_sizes {
 

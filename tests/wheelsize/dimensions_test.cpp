@@ -1,4 +1,4 @@
-#include "dimensions.h"
+#include "wheelsize/dimensions.h"
 
 #include <gtest/gtest.h>
 

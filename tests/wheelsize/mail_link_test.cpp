@@ -17,7 +17,7 @@
 #include "error_boxes.h"
 #include "qt_printers.h"
 #include "shell.h"
-#include "start_up.h"
+#include "wheelsize/start_up.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(MailLink, ReachesTheMailProgramAsWritten) {
     const MailProgram registered(quoted(program) + L" " + quoted(record) + L" \"%1\"");
     ASSERT_TRUE(registered.ok());
 
-    const std::unique_ptr<TForm1> form = wheelsize::createForm1();
+    const std::unique_ptr<wheelsize::TForm1> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QTest::mouseClick(form->findChild<QLabel*>(QStringLiteral("Label9")), Qt::LeftButton);

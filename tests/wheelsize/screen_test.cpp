@@ -11,7 +11,7 @@
 
 #include "error_boxes.h"
 #include "screen_checks.h"
-#include "start_up.h"
+#include "wheelsize/start_up.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const QSize kFormSize(353, 153);
 
 TEST(WheelsizeOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
     const error_boxes::Forbidden noBoxes;
-    const std::unique_ptr<TForm1> form = wheelsize::createForm1();
+    const std::unique_ptr<wheelsize::TForm1> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 

@@ -33,7 +33,7 @@
 #include "legibility_checks.h"
 #include "line_edit_room.h"
 #include "shell.h"
-#include "start_up.h"
+#include "wheelsize/start_up.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ class WheelsizeWindow : public testing::Test {
     const Results none{};
 
     error_boxes::Recorder errors;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<wheelsize::TForm1> form;
     std::vector<ShellCall> shellCalls;
     bool shellFails = false;
 };
@@ -467,7 +467,7 @@ class WheelsizeColours : public testing::TestWithParam<const char*> {};
 TEST_P(WheelsizeColours, EveryTextReads) {
     const legibility::SchemeInUse scheme(GetParam());
     const error_boxes::Forbidden noBoxes;
-    const std::unique_ptr<TForm1> form = wheelsize::createForm1();
+    const std::unique_ptr<wheelsize::TForm1> form = wheelsize::createForm1();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     form->findChild<QPushButton*>(QStringLiteral("Button1"))->click();  // the greyed results
