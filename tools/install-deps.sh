@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb x11-utils imagemagick
+  xdotool # finds a Windows program's window by its caption (tools/windows-window-check.sh)
   openbox # the window tests under a real window manager (project_test DESKTOPS)
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
