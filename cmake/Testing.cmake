@@ -36,8 +36,7 @@ endif()
 # One Google Test program and the CTest tests that run it; the one way a test program is added,
 # and the one place its usage is written:
 #
-#   project_test(NAME target SOURCES file... [LIBRARIES library...] [LABELS label]
-#                [PROPERTIES name value...]
+#   project_test(NAME target SOURCES file... [LIBRARIES library...] [PROPERTIES name value...]
 #                [WINDOW [SCREENS screen... [CASES pattern...]] [LOCALES locale...]
 #                        [DESKTOPS desktop...]])
 #
@@ -45,8 +44,8 @@ endif()
 # (tests/support/), and no moc, uic or rcc run for it. A WINDOW test has a QApplication on Qt's
 # offscreen platform and the test fonts (qt_test_main, tests/support/), on the desk screen
 # (TEST_DESK_SCREEN) unless a run names another (TEST_SCREEN, which every window test run gets from
-# here). LABELS (one label) and PROPERTIES go to every test the call adds; each property holds one
-# value, since discovery passes a list's items on as separate arguments, and the environment is
+# here). PROPERTIES go to every test the call adds; each property holds one value (a label too),
+# since discovery passes a list's items on as separate arguments, and the environment is
 # project_test's own.
 #
 # The program runs as a whole, one test per run, instead of case by case:
@@ -73,7 +72,7 @@ endif()
 # (TEST_SCREEN_DIR, TEST_DESK_SCREEN, TEST_DESKTOP_SESSION); the helpers below, named with a
 # leading underscore, are project_test's own.
 function(project_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME;LABELS"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "WINDOW" "NAME"
                         "SOURCES;LIBRARIES;PROPERTIES;SCREENS;CASES;LOCALES;DESKTOPS")
   _project_test_refusal(refusal)
   if(refusal)
@@ -95,9 +94,6 @@ function(project_test)
   endif()
 
   set(properties ${arg_PROPERTIES})
-  if(arg_LABELS)
-    list(APPEND properties LABELS ${arg_LABELS})
-  endif()
   set(filter)
   if(arg_CASES)
     list(JOIN arg_CASES : cases)
@@ -144,8 +140,8 @@ function(_project_test_refusal result)
     foreach(at RANGE 0 ${count} 2)
       if(at LESS count)
         list(GET arg_PROPERTIES ${at} property)
-        if(property MATCHES "^(ENVIRONMENT|ENVIRONMENT_MODIFICATION|LABELS)$")
-          set(refusal "the environment is project_test's own, and the label is LABELS")
+        if(property MATCHES "^(ENVIRONMENT|ENVIRONMENT_MODIFICATION)$")
+          set(refusal "the environment is project_test's own")
         endif()
       endif()
     endforeach()

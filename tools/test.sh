@@ -52,8 +52,10 @@ tools/windows.sh
 step "the Windows builds and their tests"
 tools/windows-package.sh
 step "the Windows release and its checks"
-# Every fuzz target for about a minute, two at a time; a finding fails the run.
-tools/fuzz.sh 60
+# Every fuzz target for a minute (FUZZ_SECONDS), two at a time; a finding fails the run.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz -j "$jobs"
 step "the fuzz targets"
 tools/package.sh
 step "the Debian package"

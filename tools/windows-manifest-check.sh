@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Reads the application manifest out of each Windows program file and checks what it tells
+# Reads the application manifest out of a Windows program file and checks what it tells
 # Windows: made for Windows 10 and 11 (supportedOS), run with the rights of whoever starts it
 # (asInvoker, no UI access), per-monitor DPI awareness version 2 as Qt sets it at start-up, and no
 # UTF-8 active code page (the programs rely on the ANSI code page of the regional settings). Each
 # setting is looked for in its own XML namespace: Windows ignores an element in any other, without
 # a word. A manifest that is not well-formed XML stops Windows from starting the program at all.
+# CTest runs it once for each program (tests/windows/CMakeLists.txt).
 #
-#   tools/windows-manifest-check.sh PROGRAM.exe...
+#   tools/windows-manifest-check.sh PROGRAM.exe
 #
 # OBJDUMP names MinGW's objdump, when not x86_64-w64-mingw32-objdump; xmllint reads the XML.
 set -euo pipefail
@@ -37,45 +38,42 @@ manifest_of() {
     count=$((size)) status=none
 }
 
+program=$1
 status=0
-for program in "$@"; do
-  failed=0
-  fail() {
-    echo "$program: $1" >&2
-    failed=1
-    status=1
-  }
-  if ! manifest=$(manifest_of "$program"); then
-    fail "no manifest (resource type 24, number 1)"
-    continue
-  fi
-  if ! xmllint --noout - <<<"$manifest"; then
-    fail "the manifest is not well-formed XML"
-    continue
-  fi
-  # The value of the XPath expression $1, in the manifest.
-  value() { xmllint --xpath "string($1)" - <<<"$manifest"; }
-  element() { # NAMESPACE NAME: the element's path, whatever the prefix
-    echo "//*[namespace-uri()='$1' and local-name()='$2']"
-  }
-  [ "$(value "count(/*[namespace-uri()='$asm_v1' and local-name()='assembly'])")" = 1 ] ||
-    fail "the root is not an assembly of $asm_v1"
-  supported=$(xmllint --xpath "$(element "$compatibility" supportedOS)/@Id" - <<<"$manifest" \
-    2>/dev/null || true)
-  [[ $supported == *"Id=\"$windows_10\""* ]] || fail "no supportedOS for Windows 10 and 11"
-  level=$(element "$asm_v3" requestedExecutionLevel)
-  [ "$(value "$level/@level")" = asInvoker ] || fail "the execution level is not asInvoker"
-  [ "$(value "$level/@uiAccess")" = false ] || fail "uiAccess is not false"
-  # The first awareness that Windows knows counts: Windows 10 from 1703 reads dpiAwareness; the
-  # older element says per-monitor to any Windows that reads only that one.
-  awareness=$(value "$(element "$settings_2016" dpiAwareness)")
-  [ "${awareness%%,*}" = PerMonitorV2 ] ||
-    fail "the DPI awareness is '$awareness', not PerMonitorV2"
-  [ "$(value "$(element "$settings_2005" dpiAware)")" = true/pm ] ||
-    fail "dpiAware is not true/pm"
-  [ "$(value "count($(element "$settings_2019" activeCodePage))")" = 0 ] ||
-    fail "sets an active code page"
-  [ "$failed" -eq 0 ] &&
-    echo "$program: manifest for Windows 10 and 11, asInvoker, per-monitor DPI v2, ANSI code page"
-done
+fail() {
+  echo "$program: $1" >&2
+  status=1
+}
+manifest=$(manifest_of "$program") || {
+  fail "no manifest (resource type 24, number 1)"
+  exit 1
+}
+xmllint --noout - <<<"$manifest" || {
+  fail "the manifest is not well-formed XML"
+  exit 1
+}
+# The value of the XPath expression $1, in the manifest.
+value() { xmllint --xpath "string($1)" - <<<"$manifest"; }
+element() { # NAMESPACE NAME: the element's path, whatever the prefix
+  echo "//*[namespace-uri()='$1' and local-name()='$2']"
+}
+[ "$(value "count(/*[namespace-uri()='$asm_v1' and local-name()='assembly'])")" = 1 ] ||
+  fail "the root is not an assembly of $asm_v1"
+supported=$(xmllint --xpath "$(element "$compatibility" supportedOS)/@Id" - <<<"$manifest" \
+  2>/dev/null || true)
+[[ $supported == *"Id=\"$windows_10\""* ]] || fail "no supportedOS for Windows 10 and 11"
+level=$(element "$asm_v3" requestedExecutionLevel)
+[ "$(value "$level/@level")" = asInvoker ] || fail "the execution level is not asInvoker"
+[ "$(value "$level/@uiAccess")" = false ] || fail "uiAccess is not false"
+# The first awareness that Windows knows counts: Windows 10 from 1703 reads dpiAwareness; the
+# older element says per-monitor to any Windows that reads only that one.
+awareness=$(value "$(element "$settings_2016" dpiAwareness)")
+[ "${awareness%%,*}" = PerMonitorV2 ] ||
+  fail "the DPI awareness is '$awareness', not PerMonitorV2"
+[ "$(value "$(element "$settings_2005" dpiAware)")" = true/pm ] ||
+  fail "dpiAware is not true/pm"
+[ "$(value "count($(element "$settings_2019" activeCodePage))")" = 0 ] ||
+  fail "sets an active code page"
+[ "$status" -eq 0 ] &&
+  echo "$program: manifest for Windows 10 and 11, asInvoker, per-monitor DPI v2, ANSI code page"
 exit "$status"

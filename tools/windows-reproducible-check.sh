@@ -6,9 +6,7 @@
 # byte for byte: the same bytes from another folder at another time, and the release checked is
 # the one published. Without a release, or when the tree has changes that are not committed (its
 # release is then not the commit's), it builds the commit twice, in two such clones one after the
-# other, and compares those. Where a file differs it says where: the first differing byte and how
-# many differ, for a program file the section that byte is in, and for the archive the files inside
-# it that differ.
+# other, and compares those. Where a file differs, diffoscope says where (inside the archive too).
 #
 #   tools/windows-reproducible-check.sh [release folder]
 #
@@ -47,35 +45,6 @@ release() { # FOLDER: the release of the commit, built in a clone in FOLDER
   echo "release built in $clone in $((SECONDS - start)) s"
 }
 
-# The section of the PE file $1 that holds the file offset $2.
-section_at() {
-  local index name size offset rest
-  while read -r index name size _ _ offset rest; do
-    [[ $index =~ ^[0-9]+$ ]] || continue
-    ((0x$offset != 0)) || continue # .bss, which has no bytes in the file
-    if (($2 >= 0x$offset && $2 < 0x$offset + 0x$size)); then
-      echo "section $name"
-      return
-    fi
-  done < <(x86_64-w64-mingw32-objdump -h "$1")
-  echo "the headers"
-}
-
-# Says where the files $1 and $2 differ.
-differences() {
-  local first=$1 second=$2 byte count
-  byte=$(cmp "$first" "$second" | sed -nE 's/.* byte ([0-9]+),.*/\1/p')
-  if [ -z "$byte" ]; then
-    echo "  sizes $(stat -c %s "$first") and $(stat -c %s "$second"), the same up to the shorter's end"
-    return
-  fi
-  count=$(cmp -l "$first" "$second" 2>/dev/null | wc -l)
-  echo "  first difference at byte $byte (offset $((byte - 1))), $count bytes differ"
-  case "$first" in
-    *.exe) echo "  in $(section_at "$first" $((byte - 1)))" ;;
-  esac
-}
-
 if [ -n "$published" ]; then
   one=$published
 else
@@ -85,29 +54,19 @@ fi
 release "$work/second/elsewhere/tyre-calculators-again"
 two=$work/second/elsewhere/tyre-calculators-again/build/windows-package
 status=0
-files=$(cd "$one" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)
-if [ "$files" != "$(cd "$two" && find . -maxdepth 1 -type f | sed 's|^\./||' | sort)" ]; then
-  echo "the releases hold different files" >&2
+files() { (cd "$1" && find . -maxdepth 1 -type f -printf '%f\n' | sort); }
+if ! diff <(files "$one") <(files "$two") >"$work/files"; then
+  echo "the releases hold different files:" >&2
+  cat "$work/files" >&2
   status=1
 fi
-for file in $files; do
+for file in $(files "$one"); do
   if cmp -s "$one/$file" "$two/$file"; then
     echo "same: $file $(sha256sum <"$one/$file" | cut -c1-16)…"
-    continue
-  fi
-  status=1
-  echo "DIFFERENT: $file"
-  differences "$one/$file" "$two/$file"
-  if [[ $file == *.zip ]]; then
-    rm -rf "$work/unzipped"
-    unzip -q "$one/$file" -d "$work/unzipped/one"
-    unzip -q "$two/$file" -d "$work/unzipped/two"
-    while read -r inner; do
-      if ! cmp -s "$work/unzipped/one/$inner" "$work/unzipped/two/$inner"; then
-        echo "  inside: $inner"
-        differences "$work/unzipped/one/$inner" "$work/unzipped/two/$inner" | sed 's/^/  /'
-      fi
-    done < <(cd "$work/unzipped/one" && find . -type f | sed 's|^\./||' | sort)
+  else
+    status=1
+    echo "DIFFERENT: $file"
+    diffoscope --text - "$one/$file" "$two/$file" || true
   fi
 done
 if [ "$status" -eq 0 ]; then

@@ -42,18 +42,19 @@ wineserver=$WINESERVER
 
 wine_program_display 1280x1024
 
-# Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped.
+# Milliseconds from the start of `wine PROGRAM` to its captioned window being mapped. xdotool
+# finds the window; its own waiting (search --sync) looks only every half second, too coarse for
+# start-ups of about a second, so the loop here looks every 10 ms.
 start_once() {
-  local name=$1 started window=
+  local name=$1 started pattern
+  pattern=$(caption_pattern "${caption[$name]}")
   "$wineserver" -k 2>/dev/null || true
   "$wineserver" -w
   started=$(date +%s%N)
   "$wine" "${file[$name]}" >"$work/output" 2>&1 </dev/null &
   program_pid=$!
   while [ $((($(date +%s%N) - started) / 1000000000)) -lt 60 ]; do
-    window=$(xwininfo -root -tree 2>/dev/null | awk -v name="\"${caption[$name]}\":" \
-      'index($0, name) { print $1; exit }')
-    if [ -n "$window" ] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
+    if xdotool search --onlyvisible --name "$pattern" >/dev/null; then
       echo $((($(date +%s%N) - started) / 1000000))
       kill "$program_pid" 2>/dev/null || true
       wait "$program_pid" 2>/dev/null || true

@@ -16,6 +16,9 @@
 #                         put in `program_pid` ends, then the prefix's server and the display, and
 #                         the folder goes
 #   report_failures       names on the error output any command that ends the script (set -e)
+#   caption_pattern CAPTION
+#                         a regular expression for xdotool search --name that matches the window
+#                         caption CAPTION whole
 
 # shellcheck source=tools/lib/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
@@ -110,4 +113,13 @@ report_failures() {
 report_failure() {
   [ "$BASH_SUBSHELL" -eq 0 ] || return 0
   echo "${BASH_SOURCE[1]}:$2: \"$3\" ended with status $1" >&2
+}
+
+caption_pattern() {
+  local pattern=^ special="[]\\.*^\$(){}+?|" i
+  for ((i = 0; i < ${#1}; i++)); do
+    [[ $special == *"${1:i:1}"* ]] && pattern+=\\
+    pattern+=${1:i:1}
+  done
+  echo "$pattern\$"
 }
