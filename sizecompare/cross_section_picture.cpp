@@ -7,17 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sizecompare/picture_colours.h"
+
 namespace sizecompare {
 
-namespace {
+using namespace picture_colours;
 
-const QColor kBackground(0xFF, 0xFF, 0xFF);
-const QColor kInk(0x00, 0x00, 0x00);
-const QColor kTyre(0x3A, 0x3A, 0x3A);
-const QColor kRim(0xC8, 0xC8, 0xC8);
-const QColor kRimEdge(0x70, 0x70, 0x70);
-const QColor kSpacer(0x8A, 0x6A, 0x2A);
-const QColor kMark(0xB0, 0x00, 0x00);  // the recommended wheel and the shifts: 7 : 1 on white
+namespace {
 
 // Millimetres of the rim drawn beyond its width: the flanges stand this far past the bead seats
 // and this high above them; the rim's shell and the disc are this thick.

@@ -6,20 +6,12 @@
 #include <QPen>
 #include <algorithm>
 
+#include "sizecompare/picture_colours.h"
 #include "sizecompare/speedometer.h"
 
 namespace sizecompare {
 
-namespace {
-
-const QColor kBackground(0xFF, 0xFF, 0xFF);
-const QColor kInk(0x00, 0x00, 0x00);
-const QColor kTyre(0x3A, 0x3A, 0x3A);
-const QColor kRim(0xC8, 0xC8, 0xC8);
-const QColor kRimEdge(0x70, 0x70, 0x70);
-const QColor kMark(0xB0, 0x00, 0x00);  // the difference in height: dark red, 7 : 1 on white
-
-}  // namespace
+using namespace picture_colours;
 
 WheelPicture::WheelPicture(QWidget* parent) : QWidget(parent) {}
 
