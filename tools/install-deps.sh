@@ -11,7 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb x11-utils imagemagick
-  xdotool # finds a Windows program's window by its caption (tools/windows-window-check.sh)
+  xdotool # finds a Windows program's window by its caption (tests/windows/window-check.sh)
   openbox # the window tests under a real window manager (project_test DESKTOPS)
   binutils-mingw-w64-x86-64
   desktop-file-utils appstream
@@ -23,8 +23,8 @@ packages=(
   wine64 wine64-preloader # the preloader keeps Wine's fixed addresses free (wine-display.sh)
   nsis unzip              # the Windows release: installer; the check reads the archive
   strip-nondeterminism    # the archive keeps only the commit's time (dist/windows/strip-zip.cmake)
-  diffoscope-minimal      # says where two releases differ (tools/windows-reproducible-check.sh)
-  libxml2-utils           # xmllint reads the programs' manifests (tools/windows-manifest-check.sh)
+  diffoscope-minimal      # says where two releases differ (tests/windows/reproducible-check.sh)
+  libxml2-utils           # xmllint reads the programs' manifests (tests/windows/manifest-check.sh)
   python3                 # tools/windows-notices.py
   shellcheck shfmt        # tools/check-scripts.sh
   clang-format            # tools/check-format.sh

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the shell scripts (tools/check-scripts.sh) and the C++ formatting
-# (tools/check-format.sh), builds every target and runs every test, then the same tests under
-# AddressSanitizer and UBSan (the slow census only once, in the optimised build), the number core's
-# tests on other processors under qemu, then the Windows builds (tools/windows.sh) and the Windows
-# release made from them and checked under Wine (tools/windows-package.sh), every fuzz target for a
-# minute and the Debian package. Each step's time is printed, and the whole run's at the end.
+# The whole test, as the presets of CMakePresets.json run it, with what they cannot say: installs
+# what is missing, checks the shell scripts (tools/check-scripts.sh) and the C++ formatting
+# (tools/check-format.sh), then the workflows default (every target, every test) and asan (the same
+# tests under AddressSanitizer and UBSan, the slow census only once), the number core's tests on
+# other processors under qemu, the Windows builds with their tests and the release's checks under
+# Wine (tools/windows.sh), every fuzz target for a minute and the Debian package. Each step's time
+# is printed, and the whole run's at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -19,7 +20,7 @@ tools/install-deps.sh
 # folder a compiler runs in is left out of the hash, so that another clone's objects are found; the
 # folder their debugging information names may then be the earlier clone's. The Windows SDK's build
 # and the release's reproducibility check compile without it (tools/windows-sdk.sh,
-# tools/windows-reproducible-check.sh).
+# tests/windows/reproducible-check.sh).
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 ccache --zero-stats >/dev/null
@@ -27,13 +28,11 @@ tools/check-scripts.sh
 tools/check-format.sh
 step "installation and the script and format checks"
 jobs=$(nproc)
-cmake --preset default
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+# The workflows' tests, as many at a time as there are processors.
+export CTEST_PARALLEL_LEVEL=$jobs
+cmake --workflow --preset default
 step "the default build and its tests"
-cmake --preset asan
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" -LE slow
+cmake --workflow --preset asan
 step "the sanitizer build and its tests"
 # The number core on the other processors of CMakePresets.json (the presets that inherit
 # linux-cross), its tests under qemu (docs/building.md).
@@ -45,17 +44,13 @@ fi
 for preset in "${cross_presets[@]}"; do
   cmake --preset "$preset"
   cmake --build --preset "$preset" -j "$jobs"
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset"
   step "$preset"
 done
 tools/windows.sh
-step "the Windows builds and their tests"
-tools/windows-package.sh
-step "the Windows release and its checks"
+step "the Windows builds, their tests and the release's checks"
 # Every fuzz target for a minute (FUZZ_SECONDS), two at a time; a finding fails the run.
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz -j "$jobs"
+cmake --workflow --preset fuzz
 step "the fuzz targets"
 tools/package.sh
 step "the Debian package"

@@ -4,7 +4,7 @@
 # runtime DLL), with its main icon and version information. CTest runs it once for each program
 # (tests/windows/CMakeLists.txt).
 #
-#   tools/windows-file-check.sh PROGRAM.exe
+#   tests/windows/file-check.sh PROGRAM.exe
 #
 # OBJDUMP names MinGW's objdump, when not x86_64-w64-mingw32-objdump.
 set -euo pipefail

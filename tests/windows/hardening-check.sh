@@ -6,7 +6,7 @@
 # this says so for the files we ship. CTest runs it once for each program
 # (tests/windows/CMakeLists.txt).
 #
-#   tools/windows-hardening-check.sh PROGRAM.exe
+#   tests/windows/hardening-check.sh PROGRAM.exe
 #
 # OBJDUMP names MinGW's objdump, when not x86_64-w64-mingw32-objdump.
 set -euo pipefail

@@ -18,8 +18,8 @@
                                        of the path can lose letters outside the code page.
 
    Output is UTF-8, whatever the console's code page. Every wait has an upper bound that only a
-   hang reaches. Built by tools/windows-package-check.sh with
-   x86_64-w64-mingw32-gcc -municode ... -lole32 -luuid. */
+   hang reaches. Built with the Windows programs (tests/windows/CMakeLists.txt); the release's
+   checks (release-check.sh) run it. */
 #define COBJMACROS
 #include <windows.h>
 #include <shlobj.h>

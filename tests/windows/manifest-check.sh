@@ -7,7 +7,7 @@
 # a word. A manifest that is not well-formed XML stops Windows from starting the program at all.
 # CTest runs it once for each program (tests/windows/CMakeLists.txt).
 #
-#   tools/windows-manifest-check.sh PROGRAM.exe
+#   tests/windows/manifest-check.sh PROGRAM.exe
 #
 # OBJDUMP names MinGW's objdump, when not x86_64-w64-mingw32-objdump; xmllint reads the XML.
 set -euo pipefail

@@ -4,7 +4,7 @@
 # client size and a drawn picture (many colours) that are expected, keeps the screenshot, then
 # closes the program. A check that fails says what it saw last. xdotool finds the window.
 #
-#   tools/windows-window-check.sh PREFIX PROGRAM.exe CAPTION WIDTHxHEIGHT SCREENSHOT.png
+#   tests/windows/window-check.sh PREFIX PROGRAM.exe CAPTION WIDTHxHEIGHT SCREENSHOT.png
 #
 # PREFIX is a Wine prefix of the check's own, made on first use: Wine's desktop process belongs
 # to the display it first met, so the checks do not share the headless tests' prefix, and two
@@ -16,7 +16,7 @@ set -euo pipefail
 }
 program=$(realpath "$2") caption=$3 size=$4 shot=$5
 # shellcheck source=tools/lib/wine-display.sh
-. "$(dirname "$0")/lib/wine-display.sh"
+. "$(dirname "$0")/../../tools/lib/wine-display.sh"
 wine_use "$1"
 wine_keep_errors # in the program's output, shown when its window does not settle
 report_failures
