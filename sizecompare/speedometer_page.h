@@ -11,7 +11,7 @@
 
 class QLabel;
 
-namespace Ui {
+namespace sizecompare::Ui {
 class SpeedometerPage;
 }
 

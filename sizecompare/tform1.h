@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Ui {
+namespace sizecompare::Ui {
 class Form1;
 }
 

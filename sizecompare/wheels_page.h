@@ -9,7 +9,7 @@
 
 #include "sizecompare/size_texts.h"
 
-namespace Ui {
+namespace sizecompare::Ui {
 class WheelsPage;
 }
 

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-namespace Ui {
+namespace wheelsize::Ui {
 class Form1;
 }
 
