@@ -26,8 +26,8 @@ packages=(
   diffoscope-minimal      # says where two releases differ (tests/windows/reproducible-check.sh)
   libxml2-utils           # xmllint reads the programs' manifests (tests/windows/manifest-check.sh)
   python3                 # tools/windows-notices.py
-  shellcheck shfmt        # tools/check-scripts.sh
-  clang-format            # tools/check-format.sh
+  shellcheck shfmt        # tests/style/scripts-check.sh
+  clang-format            # tests/style/format-check.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   qemu-user-static

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # The whole test, as the presets of CMakePresets.json run it, with what they cannot say: installs
-# what is missing, checks the shell scripts (tools/check-scripts.sh) and the C++ formatting
-# (tools/check-format.sh), then the workflows default (every target, every test) and asan (the same
-# tests under AddressSanitizer and UBSan, the slow census only once), the number core's tests on
-# other processors under qemu, the Windows builds with their tests and the release's checks under
-# Wine (tools/windows.sh), every fuzz target for a minute and the Debian package. Each step's time
-# is printed, and the whole run's at the end.
+# what is missing, then the workflows default (every target, every test, the sources' style: label
+# style) and asan (the same tests under AddressSanitizer and UBSan, the slow census only once), the
+# number core's tests on other processors under qemu, the Windows builds with their tests and the
+# release's checks under Wine (tools/windows.sh), every fuzz target for a minute and the Debian
+# package. Each step's time is printed, and the whole run's at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 step_start=$SECONDS
@@ -24,9 +23,7 @@ tools/install-deps.sh
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 ccache --zero-stats >/dev/null
-tools/check-scripts.sh
-tools/check-format.sh
-step "installation and the script and format checks"
+step "installation"
 jobs=$(nproc)
 # The workflows' tests, as many at a time as there are processors.
 export CTEST_PARALLEL_LEVEL=$jobs

@@ -5,7 +5,7 @@
 # *.sh or one whose first line starts a shell; the libraries that scripts source are read with
 # them (-x) and on their own (their `shellcheck shell=` line).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts=()
 while IFS= read -r -d '' file; do
   if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*/(env )?(ba)?sh( |$)'; then

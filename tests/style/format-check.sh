@@ -2,7 +2,7 @@
 # Fails when a C++ file of the project is not as clang-format writes it by the root
 # .clang-format, naming each such file; `clang-format -i FILE` mends one.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 files=()
 while IFS= read -r -d '' file; do
   files+=("$file")
