@@ -44,6 +44,11 @@ fail() {
   echo "$program: $1" >&2
   status=1
 }
+# objdump's complaint about a missing or foreign file would otherwise read as "no manifest".
+"$objdump" -p "$program" >/dev/null || {
+  fail "not a program file objdump can read"
+  exit 1
+}
 manifest=$(manifest_of "$program") || {
   fail "no manifest (resource type 24, number 1)"
   exit 1
