@@ -15,9 +15,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "$1")
 version=$(sed -nE 's/^project\(TyreCalculators VERSION ([0-9.]+) .*/\1/p' "$root/CMakeLists.txt")
 name=tyre-calculators-$version-source
-sdk=$(cmake -P "$root/cmake/toolchains/windows-sdk-folder.cmake")/x86_64-current
-if [ ! -f "$sdk/source/.complete" ]; then
-  echo "windows-source: no source packages in $sdk/source (tools/windows-sdk.sh keeps them)" >&2
+sdk=$(cmake -DTARGET=x86_64 -P "$root/cmake/toolchains/windows-sdk-folder.cmake")
+if [ -z "$sdk" ]; then
+  echo "windows-source: no complete SDK with its source packages (tools/windows-sdk.sh builds it)" >&2
   exit 1
 fi
 stage=$(mktemp -d)
@@ -42,7 +42,7 @@ else
   exit 1
 fi
 mkdir "$stage/$name/windows-sdk-source"
-find "$sdk/source" -maxdepth 1 -type f ! -name .complete -exec cp {} "$stage/$name/windows-sdk-source/" \;
+find "$sdk/source" -maxdepth 1 -type f -exec cp {} "$stage/$name/windows-sdk-source/" \;
 mkdir -p "$out"
 tar -C "$stage" --sort=name --format=gnu --owner=0 --group=0 --numeric-owner \
   --mode=u=rwX,go=rX --mtime="@$SOURCE_DATE_EPOCH" -cf - "$name" | gzip -n -9 >"$out/$name.tar.gz"

@@ -13,13 +13,13 @@ cd "$(dirname "$0")/.."
 # shellcheck source=tools/lib/wine-display.sh
 . tools/lib/wine-display.sh
 jobs=${JOBS:-$(nproc)}
-# Configured afresh: a build folder keeps the paths of the SDK it first found, and would go on
-# linking an older SDK after tools/windows-sdk.sh has built a new configuration.
+# Configured afresh: a build folder keeps what it found at its first configuration, and one made
+# before its SDK was complete would go on building without Qt.
 cmake --preset windows-i686 --fresh
 cmake --build --preset windows-i686 -j "$jobs"
 # Its tests are the program files' checks, which exist only with the 32-bit Qt (the toolchain file
 # looks for it where tools/windows-sdk.sh puts it).
-if [ -f "$(cmake -P cmake/toolchains/windows-sdk-folder.cmake)/i686-current/.complete" ]; then
+if [ -n "$(cmake -DTARGET=i686 -P cmake/toolchains/windows-sdk-folder.cmake)" ]; then
   ctest --preset windows-i686
 fi
 tools/windows-sdk.sh x86_64

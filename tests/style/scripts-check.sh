@@ -11,7 +11,7 @@ while IFS= read -r -d '' file; do
   if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*/(env )?(ba)?sh( |$)'; then
     scripts+=("$file")
   fi
-done < <(find tools tests debian/tests .ci -type f -print0 | sort -z)
+done < <(find tools tests cmake debian/tests .ci -type f -print0 | sort -z)
 shellcheck -x "${scripts[@]}"
 echo "shellcheck: ${#scripts[@]} scripts clean"
 # No flags: shfmt takes its options from .editorconfig, as an editor does.
