@@ -26,6 +26,7 @@ packages=(
   diffoscope-minimal      # says where two releases differ (tests/windows/reproducible-check.sh)
   libxml2-utils           # xmllint reads the programs' manifests (tests/windows/manifest-check.sh)
   python3                 # tools/windows-notices.py
+  rsync                   # the Windows SDK's inputs, copied by content (tools/windows-sdk.sh)
   shellcheck shfmt        # tests/style/scripts-check.sh
   clang-format            # tests/style/format-check.sh
   # The number core on other processors: cross compilers, and qemu to run the tests

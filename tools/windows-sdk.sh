@@ -4,6 +4,8 @@
 # (cmake/toolchains/windows-sdk-folder.cmake), where the toolchain files look for it:
 #   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>          the SDK
 #   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/<target>-build    its build
+#   ${XDG_CACHE_HOME:-~/.cache}/tyre-calculators/windows-sdk/inputs            what it is built
+#       from: cmake/windows-sdk/ and cmake/toolchains/, copied from the clone that runs this
 # A run after a complete one takes seconds; the first takes about 18 minutes on two cores.
 #
 #   tools/windows-sdk.sh [x86_64|i686]      # x86_64 when no target is given
@@ -30,9 +32,16 @@ flock 9
 rm -rf "$base/$target"-qt*-jpeg* "$base/$target-current" "$base/work-$target" "$base/.lock-$target" \
   "$base/apt"
 start=$SECONDS
+# The build reads its inputs from the copy, so that a run from any clone finds the same paths and
+# commands; rsync copies only what changed (by content), so only a real change builds again.
+mkdir -p "$base/inputs"
+rsync -r --perms --checksum --delete "$root/cmake/windows-sdk/" "$base/inputs/windows-sdk/"
+rsync -r --perms --checksum --delete "$root/cmake/toolchains/" "$base/inputs/toolchains/"
+local_sources=
+if [ -d "$root/windows-sdk-source" ]; then local_sources=$root/windows-sdk-source; fi
 # The target's Qt is the host's version: the host's Qt tools (moc, rcc, uic) build it.
-cmake -S "$root/cmake/windows-sdk" -B "$base/$target-build" -G Ninja \
-  -DSDK_TARGET="$target" -DSDK_PREFIX="$base/$target" \
+cmake -S "$base/inputs/windows-sdk" -B "$base/$target-build" -G Ninja \
+  -DSDK_TARGET="$target" -DSDK_PREFIX="$base/$target" -DLOCAL_SOURCES="$local_sources" \
   -DQT_VERSION="$(dpkg-query -W -f='${Version}' qt6-base-dev)" \
   -DJPEG_VERSION="$(dpkg-query -W -f='${Version}' libjpeg62-turbo-dev)" >/dev/null
 cmake --build "$base/$target-build"

@@ -3,7 +3,7 @@
 #   tyre-calculators-VERSION-source.tar.gz   the project at the commit of the release (as
 #       `git archive` gives it, and its commit id in SOURCE-COMMIT.txt) and, in
 #       windows-sdk-source/, the Debian source packages that the SDK's Qt and libjpeg-turbo were
-#       built from (tools/windows-sdk.sh kept them; our changes to Qt are tools/patches/), from
+#       built from (tools/windows-sdk.sh kept them; our changes to Qt are cmake/windows-sdk/patches/), from
 #       which tools/windows-sdk.sh builds the SDK again without fetching anything;
 #   and its SHA-256 sum in FILE.sha256.
 # The same commit and SDK give the same bytes: the files are ordered by name, owned by root, dated

@@ -2,22 +2,22 @@
 # The Debian source packages PACKAGE=VERSION… (.dsc, original and Debian tarballs, not unpacked)
 # into FOLDER, emptied first.
 #
-#   fetch-sources.sh ROOT FOLDER PACKAGE=VERSION…
+#   [LOCAL_SOURCES=LOCAL] fetch-sources.sh FOLDER PACKAGE=VERSION…
 #
-# The source archive of a release carries them in ROOT/windows-sdk-source/: then they come from
-# there, and they must be of the versions asked for (the host's Qt tools build the target's Qt).
+# The source archive of a release carries them in its windows-sdk-source/, which LOCAL then
+# names: they come from there, and they must be of the versions asked for (the host's Qt tools
+# build the target's Qt).
 # Otherwise apt-get fetches them through a private apt state beside FOLDER whose sources are the
 # machine's own: every `deb` entry of the system's lists (one-line and deb822 files alike) turned
 # into `deb-src`, options such as signed-by kept, so the download goes wherever apt-get on this
 # machine goes (a local mirror, a proxy). The system's apt configuration and state are left as
 # they are.
 set -euo pipefail
-root=$1 out=$(realpath -m "$2")
-shift 2
+local_sources=${LOCAL_SOURCES:-} out=$(realpath -m "$1")
+shift
 rm -rf "$out"
 mkdir -p "$out"
-local_sources=$root/windows-sdk-source
-if [ -d "$local_sources" ]; then
+if [ -n "$local_sources" ]; then
   for package in "$@"; do
     dsc=$local_sources/${package%%=*}_${package#*=}.dsc
     dsc=${dsc/_[0-9]:/_} # file names carry no epoch
