@@ -37,6 +37,10 @@ start=$SECONDS
 mkdir -p "$base/inputs"
 rsync -r --perms --checksum --delete "$root/cmake/windows-sdk/" "$base/inputs/windows-sdk/"
 rsync -r --perms --checksum --delete "$root/cmake/toolchains/" "$base/inputs/toolchains/"
+# A build configured from another folder (before the inputs were copied here) cannot be
+# configured again from this one: it starts anew.
+inputs=CMAKE_HOME_DIRECTORY:INTERNAL=$base/inputs/windows-sdk
+if ! grep -qsx "$inputs" "$base/$target-build/CMakeCache.txt"; then rm -rf "$base/$target-build"; fi
 local_sources=
 if [ -d "$root/windows-sdk-source" ]; then local_sources=$root/windows-sdk-source; fi
 # The target's Qt is the host's version: the host's Qt tools (moc, rcc, uic) build it.
