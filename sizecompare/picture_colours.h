@@ -13,7 +13,7 @@ inline const QColor kTyre(0x3A, 0x3A, 0x3A);
 inline const QColor kRim(0xC8, 0xC8, 0xC8);
 inline const QColor kRimEdge(0x70, 0x70, 0x70);
 inline const QColor kSpacer(0x8A, 0x6A, 0x2A);
-inline const QColor kMark(0xB0, 0x00,
-                          0x00);  // what the picture points out: dark red, 7 : 1 on white
+// What the picture points out: dark red, 7 : 1 on white.
+inline const QColor kMark(0xB0, 0x00, 0x00);
 
 }  // namespace sizecompare::picture_colours
