@@ -20,9 +20,9 @@
 #include <system_error>
 #include <vector>
 
-#include "float_to_text.h"
-#include "sizecompare/comparison.h"
-#include "text_to_float.h"
+#include "runtime/float_to_text.h"
+#include "runtime/text_to_float.h"
+#include "sizecompare/core/comparison.h"
 #include "wheelsize/dimensions.h"
 
 namespace {
@@ -51,7 +51,7 @@ constexpr std::array<std::string_view, 10> kTexts = {"185", "65",   "13",    "20
 
 void ComparisonRun(benchmark::State& state) {
     for (auto _ : state) {
-        auto run = sizecompare::compareSizes({"185", "65", "13", "205", "70", "15"}, U'.');
+        auto run = sizecompare::core::compareSizes({"185", "65", "13", "205", "70", "15"}, U'.');
         benchmark::DoNotOptimize(run);
     }
 }
@@ -105,7 +105,7 @@ BENCHMARK(DimensionRun);
 void NumberText(benchmark::State& state) {
     for (auto _ : state) {
         for (double x : kShown) {
-            std::string text = rt::floatToText(x, U'.');
+            std::string text = runtime::floatToText(x, U'.');
             benchmark::DoNotOptimize(text);
         }
     }
@@ -144,7 +144,7 @@ BENCHMARK(ToChars15General);
 void TextToNumber(benchmark::State& state) {
     for (auto _ : state) {
         for (std::string_view t : kTexts) {
-            rt::Extended x = rt::textToFloat(t, U'.');
+            runtime::Extended x = runtime::textToFloat(t, U'.');
             benchmark::DoNotOptimize(x);
         }
     }

@@ -23,9 +23,9 @@
 #include <thread>
 #include <vector>
 
-#include "list_sizes.h"
-#include "sizecompare/comparison.h"
-#include "sizecompare/tyre_sizes.h"
+#include "sizecompare/core/comparison.h"
+#include "sizecompare/core/tyre_sizes.h"
+#include "support/list_sizes.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ constexpr std::int64_t kExpectedConclusionTails = 2'763'580;
 constexpr std::int64_t kExpectedRimPairTails = 16;
 
 // Rims are consecutive: a rim's place in its list is its distance from the first.
-constexpr int kFirstRim = sizecompare::entryValue(sizecompare::kRims.front());
-constexpr int kRims = static_cast<int>(sizecompare::kRims.size());
+constexpr int kFirstRim = sizecompare::core::entryValue(sizecompare::core::kRims.front());
+constexpr int kRims = static_cast<int>(sizecompare::core::kRims.size());
 
 using list_sizes::Size;
 
@@ -96,7 +96,7 @@ struct ExactDifferences {
     TextsByDifference width, outer, inner, profile, conclusion;
 };
 
-constexpr std::array<const char*, sizecompare::ComparisonRun::kMaxWrites> kLabels = {
+constexpr std::array<const char*, sizecompare::core::ComparisonRun::kMaxWrites> kLabels = {
     "Label8",  "Label10", "Label12", "Label24", "Label16", "Label17", "Label18",
     "Label25", "Label20", "Label21", "Label22", "Label26", "Label27"};
 
@@ -126,11 +126,12 @@ void censusOf(const std::vector<Size>& sizes, const std::vector<std::array<std::
         const Size& o = sizes[i];
         for (std::size_t j = 0; j < sizes.size(); ++j) {
             const Size& n = sizes[j];
-            const sizecompare::ComparisonRun run = sizecompare::compareSizes(
+            const sizecompare::core::ComparisonRun run = sizecompare::core::compareSizes(
                 {o.widthText, o.aspectText, o.rimText, n.widthText, n.aspectText, n.rimText}, U'.');
             bool inOrder = run.count == kLabels.size() && !run.failure;
             for (std::size_t k = 0; inOrder && k < kLabels.size(); ++k)
-                inOrder = std::strcmp(sizecompare::labelName(run.writes[k].label), kLabels[k]) == 0;
+                inOrder =
+                    std::strcmp(sizecompare::core::labelName(run.writes[k].label), kLabels[k]) == 0;
             if (!inOrder) {
                 tally.note(tally.failedRuns, o, n, "run", std::to_string(run.count) + " labels",
                            "13 labels in order");

@@ -7,20 +7,20 @@
 #include <exception>
 #include <string>
 
-#include "errors.h"
-#include "float_to_text.h"
 #include "fuzz_input.h"
-#include "sizecompare/comparison.h"
-#include "sizecompare/speedometer.h"
+#include "runtime/errors.h"
+#include "runtime/float_to_text.h"
+#include "sizecompare/core/comparison.h"
+#include "sizecompare/core/speedometer.h"
 
 namespace {
 
 bool stoppedByConversionOrOverflow(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const rt::EConvertError&) {
+    } catch (const runtime::EConvertError&) {
         return true;
-    } catch (const rt::EOverflow&) {
+    } catch (const runtime::EOverflow&) {
         return true;
     } catch (...) {
         return false;
@@ -41,10 +41,10 @@ bool wellFormed(const std::string& figure, const std::string& separator) {
 }
 
 void checkSpeedometer(const std::array<std::string_view, 6>& texts, int speed, char32_t separator) {
-    const sizecompare::SpeedometerReport report =
-        sizecompare::speedometerReport(texts, speed, separator);
+    const sizecompare::core::SpeedometerReport report =
+        sizecompare::core::speedometerReport(texts, speed, separator);
     std::string separatorText;
-    rt::appendUtf8(separatorText, separator);
+    runtime::appendUtf8(separatorText, separator);
     const std::string figures[] = {report.recommended.diameter,    report.recommended.circumference,
                                    report.recommended.revolutions, report.chosen.diameter,
                                    report.chosen.circumference,    report.chosen.revolutions,
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const char32_t separator = input.separator();
     const std::array<std::string_view, 6> texts = input.texts<6>();
-    const sizecompare::ComparisonRun run = sizecompare::compareSizes(texts, separator);
+    const sizecompare::core::ComparisonRun run = sizecompare::core::compareSizes(texts, separator);
 
     if (run.failure ? run.count >= run.writes.size() || !stoppedByConversionOrOverflow(run.failure)
                     : run.count != run.writes.size()) {
@@ -75,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    const int speed = sizecompare::kLowestSpeed +
+    const int speed = sizecompare::core::kLowestSpeed +
                       (input.byte() * 256 + input.byte()) %
-                          (sizecompare::kHighestSpeed - sizecompare::kLowestSpeed + 1);
+                          (sizecompare::core::kHighestSpeed - sizecompare::core::kLowestSpeed + 1);
     checkSpeedometer(texts, speed, separator);
     return 0;
 }

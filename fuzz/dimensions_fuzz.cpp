@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "errors.h"
 #include "fuzz_input.h"
+#include "runtime/errors.h"
 #include "wheelsize/dimensions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (out.height.size() != 5 || out.width.size() != 5 || out.sidewall.size() != 5) {
             std::abort();
         }
-    } catch (const rt::EConvertError&) {
+    } catch (const runtime::EConvertError&) {
     }
     return 0;
 }

@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "extended.h"
-#include "float_to_text.h"
 #include "fuzz_input.h"
-#include "text_to_float.h"
+#include "runtime/extended.h"
+#include "runtime/float_to_text.h"
+#include "runtime/text_to_float.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return 0;
@@ -25,31 +25,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char32_t separator = input.separator();
     if (!std::isfinite(x)) {
         try {
-            rt::floatToText(x, separator);
+            runtime::floatToText(x, separator);
         } catch (const std::invalid_argument&) {
             return 0;
         }
         std::abort();
     }
 
-    const std::string text = rt::floatToText(x, separator);
-    rt::Extended back;
+    const std::string text = runtime::floatToText(x, separator);
+    runtime::Extended back;
     try {
-        back = rt::textToFloat(text, separator);
+        back = runtime::textToFloat(text, separator);
     } catch (...) {
         std::abort();
     }
-    rt::Extended::Flags flags = 0;
-    const double stored = rt::Extended::toDouble(back, flags);
+    runtime::Extended::Flags flags = 0;
+    const double stored = runtime::Extended::toDouble(back, flags);
     if (flags != 0) {
         std::string expected = "1";
-        rt::appendUtf8(expected, separator);
+        runtime::appendUtf8(expected, separator);
         expected += "79769313486232E308";
-        if (flags != rt::Extended::kOverflow || (text != expected && text != "-" + expected)) {
+        if (flags != runtime::Extended::kOverflow || (text != expected && text != "-" + expected)) {
             std::abort();
         }
         return 0;
     }
-    if (rt::floatToText(stored, separator) != text) std::abort();
+    if (runtime::floatToText(stored, separator) != text) std::abort();
     return 0;
 }

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "jpeg_decoder.h"
+#include "gui/jpeg_decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes =

@@ -5,17 +5,17 @@
 #include <cstring>
 #include <string>
 
-#include "errors.h"
 #include "fuzz_input.h"
-#include "text_to_float.h"
+#include "runtime/errors.h"
+#include "runtime/text_to_float.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input input(data, size);
     const char32_t separator = input.separator();
     const std::string_view text = input.rest();
     try {
-        if (!rt::textToFloat(text, separator).isFinite()) std::abort();
-    } catch (const rt::EConvertError& error) {
+        if (!runtime::textToFloat(text, separator).isFinite()) std::abort();
+    } catch (const runtime::EConvertError& error) {
         const std::string expected =
             "'" + std::string(text) + "' is not a valid floating point value";
         if (std::strcmp(error.what(), expected.c_str()) != 0) std::abort();  // both end at a NUL

@@ -5,20 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "errors.h"
 #include "fuzz_input.h"
-#include "text_to_int.h"
+#include "runtime/errors.h"
+#include "runtime/text_to_int.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::int32_t value = 0;
     try {
-        value = rt::textToInt(text);
-    } catch (const rt::EConvertError& error) {
+        value = runtime::textToInt(text);
+    } catch (const runtime::EConvertError& error) {
         const std::string expected = "'" + std::string(text) + "' is not a valid integer value";
         if (std::strcmp(error.what(), expected.c_str()) != 0) std::abort();  // both end at a NUL
         return 0;
     }
-    if (rt::textToInt(std::to_string(value)) != value) std::abort();
+    if (runtime::textToInt(std::to_string(value)) != value) std::abort();
     return 0;
 }

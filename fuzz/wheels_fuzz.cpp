@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
-#include "float_to_text.h"
 #include "fuzz_input.h"
-#include "sizecompare/exact.h"
-#include "sizecompare/wheels.h"
+#include "runtime/float_to_text.h"
+#include "sizecompare/core/exact.h"
+#include "sizecompare/core/wheels.h"
 
 namespace {
 
@@ -30,14 +30,17 @@ bool wellFormedEdge(const std::string& figure, const std::string& separator) {
 }
 
 // A row's change is the difference of its two edges as shown.
-bool consistent(const sizecompare::EdgeRow& row, const std::string& separator, char32_t sep) {
+bool consistent(const sizecompare::core::EdgeRow& row, const std::string& separator, char32_t sep) {
     if (!wellFormedEdge(row.recommended, separator) || !wellFormedEdge(row.chosen, separator) ||
         !wellFormedEdge(row.change, separator)) {
         return false;
     }
-    const std::optional<sizecompare::Exact> a = sizecompare::exactDecimal(row.recommended, sep);
-    const std::optional<sizecompare::Exact> b = sizecompare::exactDecimal(row.chosen, sep);
-    const std::optional<sizecompare::Exact> c = sizecompare::exactDecimal(row.change, sep);
+    const std::optional<sizecompare::core::Exact> a =
+        sizecompare::core::exactDecimal(row.recommended, sep);
+    const std::optional<sizecompare::core::Exact> b =
+        sizecompare::core::exactDecimal(row.chosen, sep);
+    const std::optional<sizecompare::core::Exact> c =
+        sizecompare::core::exactDecimal(row.change, sep);
     return a && b && c && *b - *a == *c;
 }
 
@@ -48,10 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char32_t separator = input.separator();
     const std::array<std::string_view, 5> wheels = input.texts<5>();
     const std::array<std::string_view, 6> sizes = input.texts<6>();
-    const sizecompare::WheelsReport report = sizecompare::wheelsReport(
+    const sizecompare::core::WheelsReport report = sizecompare::core::wheelsReport(
         {wheels[0], wheels[1], wheels[2], wheels[3], wheels[4]}, sizes, separator);
     std::string separatorText;
-    rt::appendUtf8(separatorText, separator);
+    runtime::appendUtf8(separatorText, separator);
 
     if (!report.problem.empty()) {
         if (!sentence(report.problem) || !report.summary.empty() || !report.rimInner.empty() ||

@@ -7,15 +7,16 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "sizecompare/start_up.h"
-#include "sizecompare/tform1.h"
+#include "sizecompare/window/start_up.h"
+#include "sizecompare/window/tform1.h"
 #include "wheelsize/start_up.h"
 #include "wheelsize/tform1.h"
 
 namespace {
 
 TEST(BothWindows, EachIsBuiltFromItsOwnForm) {
-    const std::unique_ptr<sizecompare::TForm1> comparison = sizecompare::createForm1();
+    const std::unique_ptr<sizecompare::window::TForm1> comparison =
+        sizecompare::window::createForm1();
     const std::unique_ptr<wheelsize::TForm1> marking = wheelsize::createForm1();
     ASSERT_NE(comparison, nullptr);
     ASSERT_NE(marking, nullptr);

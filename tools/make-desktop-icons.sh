@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 declare -A sources=(
-  [ru.tyrecalc.SizeCompare]=sizecompare/assets/mainicon.svg
-  [ru.tyrecalc.WheelSize]=wheelsize/assets/mainicon.svg
+  [ru.tyrecalc.SizeCompare]=src/sizecompare/window/assets/mainicon.svg
+  [ru.tyrecalc.WheelSize]=src/wheelsize/assets/mainicon.svg
 )
 for size in 16 24 32 48 64 128 256; do
   out="dist/icons/hicolor/${size}x${size}/apps"

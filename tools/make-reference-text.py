@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes sizecompare/texts/reference.txt, the load-index and speed-symbol tables of the second
+"""Writes src/sizecompare/window/texts/reference.txt, the load-index and speed-symbol tables of the second
 page: 32 lines, no line break after the last.
 
 Load indices 60 to 129 stand in five columns of fourteen, read downwards. A cell is the index, a
@@ -43,5 +43,5 @@ def load_table():
 lines = (["Таблица индексов нагрузки", ""] + load_table() + ["", "", "",
          "Таблица индексов скорости"] + [symbol + "\t" + speed for symbol, speed in SPEEDS])
 assert len(lines) == 32
-out = Path(__file__).resolve().parent.parent / "sizecompare" / "texts" / "reference.txt"
+out = Path(__file__).resolve().parent.parent / "src" / "sizecompare" / "window" / "texts" / "reference.txt"
 out.write_text("\n".join(lines), encoding="utf-8")

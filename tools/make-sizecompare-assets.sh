@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates the pictures of sizecompare from their SVG sources in sizecompare/assets/:
+# Regenerates the pictures of sizecompare from their SVG sources in src/sizecompare/window/assets/:
 # tyre.jpg (334 x 264) and banner.jpg (276 x 35) as baseline JFIF JPEGs, each with an @2x twin of
 # twice the size for screens scaled above 100 %, mainicon.png (32 x 32) and mainicon.ico (the same
 # picture for the Windows program file).
@@ -10,7 +10,7 @@ tool_build=build/tools/svg-render
 cmake -S tools/svg-render -B "$tool_build" -G Ninja >/dev/null
 cmake --build "$tool_build" >/dev/null
 render="$tool_build/svg-render"
-assets=sizecompare/assets
+assets=src/sizecompare/window/assets
 for scale in 1 2; do
   suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
   "$render" "$assets/tyre.svg" "$assets/tyre$suffix.jpg" $((334 * scale)) $((264 * scale)) 90

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the wheelsize icon and writes it as wheelsize/assets/mainicon.ico.
+"""Draws the wheelsize icon and writes it as src/wheelsize/assets/mainicon.ico.
 
 The picture is a wheel seen from the side: a black tyre ring, a light-grey rim ring, a dark-cyan
 disc crossed by a light-grey vertical and horizontal spoke, and a small light-grey hub with a dark
@@ -9,7 +9,7 @@ The file holds one 32 x 32 image, 4 bits per pixel with the standard 16-colour p
 mask for the transparency; the ICO bytes are written here directly so nothing beyond Python's
 standard library is needed.
 
-    python3 tools/make-wheel-icon.py            # rewrites wheelsize/assets/mainicon.ico
+    python3 tools/make-wheel-icon.py            # rewrites src/wheelsize/assets/mainicon.ico
     python3 tools/make-wheel-icon.py OUT.ico    # writes elsewhere
 """
 
@@ -108,7 +108,7 @@ def icon_bytes():
 
 def main():
     root = pathlib.Path(__file__).resolve().parent.parent
-    default = root / "wheelsize" / "assets" / "mainicon.ico"
+    default = root / "src" / "wheelsize" / "assets" / "mainicon.ico"
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else default
     out.write_bytes(icon_bytes())
 

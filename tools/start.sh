@@ -3,14 +3,15 @@
 # (tools/start.sh wheelsize). Other arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=sizecompare
+program=sizecompare folder=src/sizecompare/window
 case "${1-}" in
-  sizecompare | wheelsize)
-    program=$1
+  sizecompare) shift ;;
+  wheelsize)
+    program=wheelsize folder=src/wheelsize
     shift
     ;;
 esac
 tools/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)" --target "$program"
-exec "build/default/$program/$program" "$@"
+exec "build/default/$folder/$program" "$@"

@@ -8,18 +8,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "error_message.h"
-#include "errors.h"
-#include "extended.h"
-#include "fixed_text.h"
-#include "float_to_text.h"
-#include "power_of_ten.h"
-#include "text_to_float.h"
-#include "text_to_int.h"
+#include "runtime/error_message.h"
+#include "runtime/errors.h"
+#include "runtime/extended.h"
+#include "runtime/fixed_text.h"
+#include "runtime/float_to_text.h"
+#include "runtime/power_of_ten.h"
+#include "runtime/text_to_float.h"
+#include "runtime/text_to_int.h"
 
 namespace {
 
-using rt::Extended;
+using runtime::Extended;
 
 // ---- text to number ---------------------------------------------------------------------------
 
@@ -36,7 +36,7 @@ class TextToFloatTest : public testing::TestWithParam<Parsed> {};
 
 TEST_P(TextToFloatTest, GivesTheExpectedBits) {
     const Parsed& row = GetParam();
-    const Extended x = rt::textToFloat(row.text, row.separator);
+    const Extended x = runtime::textToFloat(row.text, row.separator);
     EXPECT_EQ(x.signExp(), row.signExp) << std::hex << x.signExp();
     EXPECT_EQ(x.significand(), row.significand) << std::hex << x.significand();
 }
@@ -80,9 +80,9 @@ class RejectedFloatTest : public testing::TestWithParam<Bad> {};
 TEST_P(RejectedFloatTest, NamesTheWholeText) {
     const Bad& row = GetParam();
     try {
-        rt::textToFloat(row.text, row.separator);
+        runtime::textToFloat(row.text, row.separator);
         ADD_FAILURE() << "accepted";
-    } catch (const rt::EConvertError& e) {
+    } catch (const runtime::EConvertError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "'" + std::string(row.text) + "' is not a valid floating point value");
     }
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextToFloatTest, SeparatorMayBeAnyCharacter) {
     // A multi-byte separator is matched whole.
-    EXPECT_EQ(rt::textToFloat("12\u066B5", U'\u066B'), rt::textToFloat("12.5", U'.'));
+    EXPECT_EQ(runtime::textToFloat("12\u066B5", U'\u066B'), runtime::textToFloat("12.5", U'.'));
 }
 
 TEST(TextToFloatTest, LongTextsReadLikeTheirShortForms) {
@@ -123,7 +123,8 @@ TEST(TextToFloatTest, LongTextsReadLikeTheirShortForms) {
         {"5" + std::string(32766, ' '), "5"},
     };
     for (const auto& row : rows) {
-        EXPECT_TRUE(rt::textToFloat(row.text, U'.').sameBits(rt::textToFloat(row.sameAs, U'.')))
+        EXPECT_TRUE(
+            runtime::textToFloat(row.text, U'.').sameBits(runtime::textToFloat(row.sameAs, U'.')))
             << row.sameAs << " (" << row.text.size() << " characters)";
     }
 }
@@ -139,20 +140,22 @@ TEST(TextToFloatTest, LongTextsBeyondTheRangeAreRejected) {
     };
     // clang-format on
     for (const std::string& text : rows) {
-        EXPECT_THROW(rt::textToFloat(text, U'.'), rt::EConvertError) << text.substr(0, 20);
+        EXPECT_THROW(runtime::textToFloat(text, U'.'), runtime::EConvertError)
+            << text.substr(0, 20);
     }
 }
 
 TEST(TextToFloatTest, InchIsJustBelowTwentyFivePointFour) {
-    EXPECT_TRUE(rt::textToFloat("25.4", U'.').sameBits(Extended::inchMillimetres()));
+    EXPECT_TRUE(runtime::textToFloat("25.4", U'.').sameBits(Extended::inchMillimetres()));
     EXPECT_EQ(Extended::inchMillimetres().significand(), 0xCB33333333333333u);
 }
 
 TEST(PowerOfTenTest, ExactUpToTwentySevenThenNearest) {
     // 10^27 = 5^27 * 2^27, 5^27 = 0x6765C793FA10079D (63 bits).
-    EXPECT_TRUE(rt::PowerOfTen::get(27).sameBits(Extended::fromBits(0x4058, 0xCECB8F27F4200F3Au)));
-    EXPECT_TRUE(rt::PowerOfTen::get(0).sameBits(Extended::fromInt(1)));
-    EXPECT_EQ(rt::PowerOfTen::get(rt::PowerOfTen::kMaxExponent).expField(), 0x7FFE);
+    EXPECT_TRUE(
+        runtime::PowerOfTen::get(27).sameBits(Extended::fromBits(0x4058, 0xCECB8F27F4200F3Au)));
+    EXPECT_TRUE(runtime::PowerOfTen::get(0).sameBits(Extended::fromInt(1)));
+    EXPECT_EQ(runtime::PowerOfTen::get(runtime::PowerOfTen::kMaxExponent).expField(), 0x7FFE);
 }
 
 // ---- number text ------------------------------------------------------------------------------
@@ -168,7 +171,7 @@ void PrintTo(const Shown& row, std::ostream* os) { *os << row.text; }
 class FloatToTextTest : public testing::TestWithParam<Shown> {};
 
 TEST_P(FloatToTextTest, FifteenDigitsShortestForm) {
-    EXPECT_EQ(rt::floatToText(GetParam().value, GetParam().separator), GetParam().text);
+    EXPECT_EQ(runtime::floatToText(GetParam().value, GetParam().separator), GetParam().text);
 }
 
 // clang-format off
@@ -193,8 +196,8 @@ TEST(FloatToTextTest, NonFiniteDoublesAreACallersFaultInBothTexts) {
     for (const double x :
          {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
           std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_THROW(rt::floatToText(x, U'.'), std::invalid_argument) << x;
-        EXPECT_THROW(rt::fixedText51(x), std::invalid_argument) << x;
+        EXPECT_THROW(runtime::floatToText(x, U'.'), std::invalid_argument) << x;
+        EXPECT_THROW(runtime::fixedText51(x), std::invalid_argument) << x;
     }
 }
 
@@ -209,7 +212,7 @@ void PrintTo(const IntRow& row, std::ostream* os) { *os << '"' << row.text << '"
 
 class TextToIntTest : public testing::TestWithParam<IntRow> {};
 
-TEST_P(TextToIntTest, Accepts) { EXPECT_EQ(rt::textToInt(GetParam().text), GetParam().value); }
+TEST_P(TextToIntTest, Accepts) { EXPECT_EQ(runtime::textToInt(GetParam().text), GetParam().value); }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -226,9 +229,9 @@ class RejectedIntTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(RejectedIntTest, NamesTheWholeText) {
     try {
-        rt::textToInt(GetParam());
+        runtime::textToInt(GetParam());
         ADD_FAILURE() << "accepted";
-    } catch (const rt::EConvertError& e) {
+    } catch (const runtime::EConvertError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "'" + std::string(GetParam()) + "' is not a valid integer value");
     }
@@ -253,7 +256,7 @@ void PrintTo(const Fixed& row, std::ostream* os) { *os << '"' << row.text << '"'
 class FixedTextTest : public testing::TestWithParam<Fixed> {};
 
 TEST_P(FixedTextTest, OneDecimalInFive) {
-    EXPECT_EQ(rt::fixedText51(GetParam().value), GetParam().text);
+    EXPECT_EQ(runtime::fixedText51(GetParam().value), GetParam().text);
 }
 
 // clang-format off
@@ -289,7 +292,8 @@ TEST(ErrorBoxTextTest, AppendsPointAfterCharactersAbovePoint) {
         {"Ошибка", "Ошибка."},
         {"a/", "a/."},
     };
-    for (const auto& row : rows) EXPECT_EQ(rt::errorBoxText(row.message), row.text) << row.message;
+    for (const auto& row : rows)
+        EXPECT_EQ(runtime::errorBoxText(row.message), row.text) << row.message;
 }
 
 }  // namespace

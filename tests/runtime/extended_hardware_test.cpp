@@ -16,12 +16,12 @@
 #include <random>
 #include <string>
 
-#include "errors.h"
-#include "extended.h"
+#include "runtime/errors.h"
+#include "runtime/extended.h"
 
 namespace {
 
-using rt::Extended;
+using runtime::Extended;
 
 constexpr bool kHardwareExtended = std::numeric_limits<long double>::digits == 64;
 
@@ -646,11 +646,11 @@ TEST_F(ExtendedHardwareTest, OperatorsAgreeWithNamedForms) {
             std::string got;
             try {
                 got = hex(c.op(a, b));
-            } catch (const rt::EOverflow&) {
+            } catch (const runtime::EOverflow&) {
                 got = "EOverflow";
-            } catch (const rt::EZeroDivide&) {
+            } catch (const runtime::EZeroDivide&) {
                 got = "EZeroDivide";
-            } catch (const rt::EInvalidOp&) {
+            } catch (const runtime::EInvalidOp&) {
                 got = "EInvalidOp";
             }
             const std::string expected = (f & Extended::kInvalid)      ? "EInvalidOp"

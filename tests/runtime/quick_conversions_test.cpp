@@ -10,16 +10,16 @@
 #include <random>
 #include <string>
 
-#include "errors.h"
-#include "extended.h"
-#include "float_to_text.h"
-#include "power_of_ten.h"
-#include "text_to_float.h"
+#include "runtime/errors.h"
+#include "runtime/extended.h"
+#include "runtime/float_to_text.h"
+#include "runtime/power_of_ten.h"
+#include "runtime/text_to_float.h"
 
 namespace {
 
-using rt::Extended;
-using rt::PowerOfTen;
+using runtime::Extended;
+using runtime::PowerOfTen;
 
 constexpr int kDraws = 50000;
 
@@ -140,11 +140,11 @@ TEST(FloatToTextTest, WholeNumbersBelowTenToTheFifteenAreTheirDigits) {
         const std::int64_t whole =
             static_cast<std::int64_t>(anyLength(random) % 1000000000000000ull) *
             (random() % 2 == 0 ? 1 : -1);
-        EXPECT_EQ(rt::floatToText(static_cast<double>(whole), U','), std::to_string(whole));
+        EXPECT_EQ(runtime::floatToText(static_cast<double>(whole), U','), std::to_string(whole));
     }
     // The first whole number that needs the exponent form.
-    EXPECT_EQ(rt::floatToText(1e15, U'.'), "1E15");
-    EXPECT_EQ(rt::floatToText(999999999999999.0, U'.'), "999999999999999");
+    EXPECT_EQ(runtime::floatToText(1e15, U'.'), "1E15");
+    EXPECT_EQ(runtime::floatToText(999999999999999.0, U'.'), "999999999999999");
 }
 
 // A text made of the pieces of the accepted form, each present or not, with now and then a
@@ -182,15 +182,15 @@ TEST(TextToFloatTest, OnePassReadingIsTheStepwiseReading) {
             std::string stepwiseError;
             Extended stepwise;
             try {
-                stepwise = rt::textToFloatStepwise(text, separator);
-            } catch (const rt::EConvertError& e) {
+                stepwise = runtime::textToFloatStepwise(text, separator);
+            } catch (const runtime::EConvertError& e) {
                 stepwiseError = e.what();
             }
             try {
-                const Extended quick = rt::textToFloat(text, separator);
+                const Extended quick = runtime::textToFloat(text, separator);
                 EXPECT_TRUE(stepwiseError.empty()) << '"' << text << '"';
                 EXPECT_TRUE(quick.sameBits(stepwise)) << '"' << text << '"';
-            } catch (const rt::EConvertError& e) {
+            } catch (const runtime::EConvertError& e) {
                 EXPECT_EQ(e.what(), stepwiseError) << '"' << text << '"';
             }
         }

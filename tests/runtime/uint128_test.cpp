@@ -2,7 +2,7 @@
 // its long division. Extended itself is checked against the hardware elsewhere; these cases reach
 // the digit corrections that random operands there meet only rarely.
 
-#include "uint128.h"
+#include "runtime/uint128.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@
 #include <ostream>
 #include <random>
 
-namespace rt {
+namespace runtime {
 void PrintTo(UInt128 x, std::ostream* os) { *os << std::hex << x.hi << ':' << x.lo; }
-}  // namespace rt
+}  // namespace runtime
 
 namespace {
 
-using rt::UInt128;
+using runtime::UInt128;
 
 constexpr std::uint64_t kAll = ~std::uint64_t{0};
 
@@ -38,8 +38,8 @@ TEST(UInt128Test, MultiplyGivesTheFullProduct) {
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << std::hex << row.a << " * " << row.b);
-        EXPECT_EQ(rt::multiply(row.a, row.b), (UInt128{row.hi, row.lo}));
-        EXPECT_EQ(rt::multiply(row.b, row.a), (UInt128{row.hi, row.lo}));
+        EXPECT_EQ(runtime::multiply(row.a, row.b), (UInt128{row.hi, row.lo}));
+        EXPECT_EQ(runtime::multiply(row.b, row.a), (UInt128{row.hi, row.lo}));
     }
 }
 
@@ -76,9 +76,9 @@ TEST(UInt128Test, ShiftsMoveBitsAcrossTheHalves) {
         EXPECT_EQ(x << row.n, row.left);
         EXPECT_EQ(x >> row.n, row.right);
     }
-    EXPECT_EQ(rt::countlZero(UInt128{0, 0}), 128);
-    EXPECT_EQ(rt::countlZero(UInt128{0, 1}), 127);
-    EXPECT_EQ(rt::countlZero(UInt128{1, 0}), 63);
+    EXPECT_EQ(runtime::countlZero(UInt128{0, 0}), 128);
+    EXPECT_EQ(runtime::countlZero(UInt128{0, 1}), 127);
+    EXPECT_EQ(runtime::countlZero(UInt128{1, 0}), 63);
 }
 
 TEST(UInt128Test, DivideGivesQuotientAndRemainder) {
@@ -102,7 +102,7 @@ TEST(UInt128Test, DivideGivesQuotientAndRemainder) {
     // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const rt::QuotientRemainder qr = rt::divide(UInt128{row.hi, row.lo}, row.divisor);
+        const runtime::QuotientRemainder qr = runtime::divide(UInt128{row.hi, row.lo}, row.divisor);
         EXPECT_EQ(qr.quotient, row.quotient);
         EXPECT_EQ(qr.remainder, row.remainder);
     }
@@ -119,8 +119,8 @@ TEST(UInt128Test, DivisionUndoesMultiplication) {
         if (divisor == 0) divisor = 1;
         const std::uint64_t hi = random() % divisor;
         const UInt128 n{(i % 4 == 0) ? divisor - 1 : hi, (i % 3 == 0) ? kAll : random()};
-        const rt::QuotientRemainder qr = rt::divide(n, divisor);
-        const UInt128 back = rt::multiply(qr.quotient, divisor) + UInt128{0, qr.remainder};
+        const runtime::QuotientRemainder qr = runtime::divide(n, divisor);
+        const UInt128 back = runtime::multiply(qr.quotient, divisor) + UInt128{0, qr.remainder};
         if (back != n || qr.remainder >= divisor) {
             ++failures;
             ADD_FAILURE() << std::hex << n.hi << ":" << n.lo << " / " << divisor << " gave "

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/../.."
 files=()
 while IFS= read -r -d '' file; do
   files+=("$file")
-done < <(find platform sizecompare wheelsize tests bench fuzz tools \
+done < <(find src tests bench fuzz tools \
   -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 unformatted=()
 for file in "${files[@]}"; do

@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-#include "application.h"
+#include "gui/application.h"
 
 namespace error_boxes {
 

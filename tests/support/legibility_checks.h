@@ -24,7 +24,7 @@
 #include <set>
 #include <string>
 
-#include "legible_colours.h"
+#include "gui/legible_colours.h"
 
 namespace legibility {
 

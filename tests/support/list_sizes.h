@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sizecompare/tyre_sizes.h"
+#include "sizecompare/core/tyre_sizes.h"
 
 namespace list_sizes {
 
@@ -38,11 +38,12 @@ struct Size {
 // The sizes in the lists' order, widths outermost and rims innermost.
 inline std::vector<Size> all() {
     std::vector<Size> sizes;
-    for (const std::string_view width : sizecompare::kWidths)
-        for (const std::string_view aspect : sizecompare::kAspectRatios)
-            for (const std::string_view rim : sizecompare::kRims) {
-                const int w = sizecompare::entryValue(width), a = sizecompare::entryValue(aspect),
-                          r = sizecompare::entryValue(rim);
+    for (const std::string_view width : sizecompare::core::kWidths)
+        for (const std::string_view aspect : sizecompare::core::kAspectRatios)
+            for (const std::string_view rim : sizecompare::core::kRims) {
+                const int w = sizecompare::core::entryValue(width),
+                          a = sizecompare::core::entryValue(aspect),
+                          r = sizecompare::core::entryValue(rim);
                 sizes.push_back({width, aspect, rim, w, a, r, exactDimensions(w, a, r)});
             }
     return sizes;

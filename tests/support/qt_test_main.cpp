@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "selected_cases.h"
+#include "support/selected_cases.h"
 
 int main(int argc, char** argv) {
     // The screen, a description for the offscreen platform: the one CTest names, or the desk. It

@@ -26,7 +26,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "screen_fit.h"
+#include "gui/screen_fit.h"
 
 namespace screens {
 

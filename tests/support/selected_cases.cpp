@@ -1,4 +1,4 @@
-#include "selected_cases.h"
+#include "support/selected_cases.h"
 
 #include <gtest/gtest.h>
 

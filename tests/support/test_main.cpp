@@ -1,7 +1,7 @@
 // main() for the Google Test programs that need no Qt.
 #include <gtest/gtest.h>
 
-#include "selected_cases.h"
+#include "support/selected_cases.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -9,7 +9,7 @@
 #include <QAbstractEventDispatcher>
 #include <string>
 
-#include "regional_settings.h"
+#include "gui/regional_settings.h"
 
 class UserDecimalSymbol {
   public:

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "errors.h"
+#include "runtime/errors.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST_P(RejectedTest, NamesTheFirstBadText) {
     try {
         computeDimensions(row.width, row.aspect, row.rim, Unit::Inches);
         ADD_FAILURE() << "no error";
-    } catch (const rt::EConvertError& e) {
+    } catch (const runtime::EConvertError& e) {
         EXPECT_STREQ(e.what(), row.message);
     }
 }

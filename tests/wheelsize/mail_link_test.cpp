@@ -14,9 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "error_boxes.h"
-#include "qt_printers.h"
-#include "shell.h"
+#include "gui/shell.h"
+#include "support/error_boxes.h"
+#include "support/qt_printers.h"
 #include "wheelsize/start_up.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QTest>
 #include <memory>
 
-#include "error_boxes.h"
-#include "screen_checks.h"
+#include "support/error_boxes.h"
+#include "support/screen_checks.h"
 #include "wheelsize/start_up.h"
 
 namespace {

@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
-#include "error_boxes.h"
-#include "face_checks.h"
-#include "form_face.h"
-#include "legibility_checks.h"
-#include "line_edit_room.h"
-#include "shell.h"
+#include "gui/application.h"
+#include "gui/form_face.h"
+#include "gui/shell.h"
+#include "support/error_boxes.h"
+#include "support/face_checks.h"
+#include "support/legibility_checks.h"
+#include "support/line_edit_room.h"
 #include "wheelsize/start_up.h"
 
 namespace {

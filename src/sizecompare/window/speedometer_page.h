@@ -1,0 +1,40 @@
+#pragma once
+// The page "Спидометр и пробег": what the new size does to the speedometer and the odometer, for
+// the sizes of the first page's pickers and the speed in its own box. It keeps the sizes it was
+// last given and works its figures out again whenever they or its speed change.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "sizecompare/core/size_texts.h"
+
+class QLabel;
+
+namespace sizecompare::window::Ui {
+class SpeedometerPage;
+}
+
+namespace sizecompare::window {
+
+class SpeedometerPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SpeedometerPage(QWidget* parent = nullptr);
+    ~SpeedometerPage() override;
+
+    // The six texts of the first page's pickers; the page shows their figures, or for sizes
+    // without figures a sentence alone in its first line.
+    void setSizes(const core::SizeTexts& texts);
+
+  private:
+    void recompute();
+    // The captions of the speed table's rows, in the order of core::kTableSpeeds.
+    std::array<QLabel*, 4> speedRows() const;
+
+    std::unique_ptr<Ui::SpeedometerPage> ui_;
+    core::SizeTexts sizes_;
+};
+
+}  // namespace sizecompare::window

@@ -1,0 +1,217 @@
+#include "sizecompare/window/tform1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <array>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "gui/application.h"
+#include "gui/auto_size_label.h"
+#include "gui/combo_box.h"
+#include "gui/figure_name.h"
+#include "gui/form_face.h"
+#include "gui/pixel_fonts.h"
+#include "gui/regional_settings.h"
+#include "gui/screen_fit.h"
+#include "sizecompare/core/comparison.h"
+#include "sizecompare/core/size_texts.h"
+#include "sizecompare/core/tyre_sizes.h"
+#include "sizecompare/window/speedometer_page.h"
+#include "sizecompare/window/wheels_page.h"
+#include "ui_form1.h"
+
+// The pictures and texts live in this static library; referencing their registration keeps the
+// linker from dropping it. Outside any namespace, as Q_INIT_RESOURCE requires; Qt ignores a second
+// registration.
+static void registerResources() { Q_INIT_RESOURCE(sizecompare); }
+
+namespace sizecompare::window {
+
+namespace {
+
+QString resourceText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("missing resource");
+    return QString::fromUtf8(file.readAll());
+}
+
+// The report's values as a screen reader names them: the row's caption, the column, the value.
+using LabelOfForm = gui::AutoSizeLabel* Ui::Form1::*;
+struct ValueCell {
+    LabelOfForm value;
+    LabelOfForm row;  // the caption of the value's row
+    const char* column;
+};
+constexpr ValueCell kValueCells[] = {
+    {&Ui::Form1::Label8, &Ui::Form1::Label7, "старый размер"},
+    {&Ui::Form1::Label16, &Ui::Form1::Label7, "новый размер"},
+    {&Ui::Form1::Label20, &Ui::Form1::Label7, "сравнение"},
+    {&Ui::Form1::Label24, &Ui::Form1::Label23, "старый размер"},
+    {&Ui::Form1::Label25, &Ui::Form1::Label23, "новый размер"},
+    {&Ui::Form1::Label26, &Ui::Form1::Label23, "сравнение"},
+    {&Ui::Form1::Label12, &Ui::Form1::Label11, "старый размер"},
+    {&Ui::Form1::Label18, &Ui::Form1::Label11, "новый размер"},
+    {&Ui::Form1::Label22, &Ui::Form1::Label11, "сравнение"},
+    {&Ui::Form1::Label10, &Ui::Form1::Label9, "старый размер"},
+    {&Ui::Form1::Label17, &Ui::Form1::Label9, "новый размер"},
+    {&Ui::Form1::Label21, &Ui::Form1::Label9, "сравнение"},
+};
+
+QString entryText(std::string_view entry) {
+    return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
+}
+
+// Gives a size box its list and its start-up entry.
+template <std::size_t N>
+void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
+                 std::string_view startUp) {
+    for (const std::string_view entry : entries) box->addItem(entryText(entry));
+    box->setCurrentIndex(box->findText(entryText(startUp)));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
+    registerResources();
+    gui::useFormFace(this);
+    {
+        const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
+        ui_->setupUi(this);
+        // Pages of their own after the two of the form; their fonts are set with the form's.
+        TabSheet3 = new SpeedometerPage;
+        ui_->PageControl1->addTab(TabSheet3, QStringLiteral("Спидометр и пробег"));
+        TabSheet4 = new WheelsPage;
+        ui_->PageControl1->addTab(TabSheet4, QStringLiteral("Диски и вылет"));
+        gui::applyPixelFonts(this);
+    }
+    // uic keeps only the size of a top-level form; the window's size is that of its content,
+    // which nothing changes but a screen too small for it. Its place is the start-up's.
+    setFixedSize(ui_->PageControl1->geometry().bottomRight().x() + 1,
+                 ui_->PageControl1->geometry().bottomRight().y() + 1);
+    gui::ScreenFit::install(this);
+    tabsInTheDesktopsColours();
+
+    const QString advertisement =
+        resourceText(QStringLiteral(":/sizecompare/texts/advertisement.txt"));
+    ui_->Memo1->setPlainText(advertisement);
+    ui_->Memo2->setPlainText(advertisement);
+    ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
+
+    for (const ValueCell& cell : kValueCells) nameForScreenReaders((*ui_).*cell.value);
+
+    // The sizes 185/65 R13 against 205/70 R15 at start-up.
+    fillSizeBox(ui_->ComboBox1, core::kWidths, "185");
+    ui_->ComboBox1->addItem(entryText(core::kRecommendedWidthExtra));
+    fillSizeBox(ui_->ComboBox2, core::kAspectRatios, "65");
+    fillSizeBox(ui_->ComboBox3, core::kRims, "13");
+    fillSizeBox(ui_->ComboBox4, core::kWidths, "205");
+    fillSizeBox(ui_->ComboBox5, core::kAspectRatios, "70");
+    fillSizeBox(ui_->ComboBox6, core::kRims, "15");
+
+    // The pages of their own show the start sizes' figures at once; the report waits for a change.
+    const auto showSizes = [this](const core::SizeTexts& texts) {
+        TabSheet3->setSizes(texts);
+        TabSheet4->setSizes(texts);
+    };
+    showSizes(sizeTexts());
+
+    // Connected only now: the texts the form set up fire nothing. A change reads the six texts
+    // once; the pages follow it first, so that they are up to date when the report's error box
+    // comes up.
+    for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
+                               ui_->ComboBox5, ui_->ComboBox6}) {
+        connect(box, &gui::ComboBox::changed, this, [this, showSizes] {
+            const core::SizeTexts texts = sizeTexts();
+            showSizes(texts);
+            gui::Application::guard([this, &texts] { Button1Click(texts); });
+        });
+    }
+    connect(ui_->Button1, &QPushButton::clicked, this,
+            [this] { gui::Application::guard([this] { Button1Click(sizeTexts()); }); });
+}
+
+TForm1::~TForm1() = default;
+
+// The form's own font height as soon as the form sets it, just after its typeface and before any
+// child exists: the children and pages then start in the form's final font instead of the default
+// height, and are not laid out again when applyPixelFonts reaches the form.
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) tabsInTheDesktopsColours();
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() ==
+            gui::kFontPixelSizeProperty) {
+        gui::applyPixelFont(this);
+    }
+    return QWidget::event(event);
+}
+
+// The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions
+// must not take the black that the white form gives the texts on it.
+void TForm1::tabsInTheDesktopsColours() {
+    QTabBar* tabs = ui_->PageControl1->tabBar();
+    tabs->setPalette(QApplication::palette(tabs));
+}
+
+QIcon TForm1::mainIcon() {
+    registerResources();
+    return gui::Application::icon(QStringLiteral(":/sizecompare/assets/mainicon.png"));
+}
+
+core::SizeTexts TForm1::sizeTexts() const {
+    core::SizeTexts texts;
+    const gui::ComboBox* const boxes[] = {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3,
+                                          ui_->ComboBox4, ui_->ComboBox5, ui_->ComboBox6};
+    for (std::size_t i = 0; i < texts.utf8.size(); ++i) {
+        texts.utf8[i] = boxes[i]->currentText().toStdString();
+    }
+    return texts;
+}
+
+void TForm1::Button1Click(const core::SizeTexts& texts) {
+    QStringList read;
+    for (const std::string& text : texts.utf8) read.append(QString::fromStdString(text));
+    emit textsRead(read);
+
+    const core::ComparisonRun run =
+        core::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
+    for (std::size_t i = 0; i < run.count; ++i) {
+        gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
+        label->setText(QString::fromStdString(run.writes[i].text));
+        nameForScreenReaders(label);
+    }
+    if (run.failure) std::rethrow_exception(run.failure);
+}
+
+gui::AutoSizeLabel* TForm1::reportLabel(core::ReportLabel label) const {
+    // In the order of core::ReportLabel.
+    using Member = gui::AutoSizeLabel* Ui::Form1::*;
+    static constexpr std::array<Member, core::ComparisonRun::kMaxWrites> kReport = {
+        &Ui::Form1::Label8,  &Ui::Form1::Label10, &Ui::Form1::Label12, &Ui::Form1::Label24,
+        &Ui::Form1::Label16, &Ui::Form1::Label17, &Ui::Form1::Label18, &Ui::Form1::Label25,
+        &Ui::Form1::Label20, &Ui::Form1::Label21, &Ui::Form1::Label22, &Ui::Form1::Label26,
+        &Ui::Form1::Label27,
+    };
+    return (*ui_).*kReport[static_cast<std::size_t>(label)];
+}
+
+// A value alone ("185") tells a listener nothing; its name carries its row and column. The
+// conclusion needs none: its text says it all, and Qt announces each new text of an unnamed label.
+void TForm1::nameForScreenReaders(gui::AutoSizeLabel* label) const {
+    for (const ValueCell& cell : kValueCells) {
+        if ((*ui_).*cell.value != label) continue;
+        label->setAccessibleName(gui::figureName(((*ui_).*cell.row)->text(),
+                                                 QString::fromUtf8(cell.column), label->text()));
+        return;
+    }
+}
+
+}  // namespace sizecompare::window

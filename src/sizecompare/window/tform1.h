@@ -1,0 +1,67 @@
+#pragma once
+// The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
+// the reference page, the speedometer page and the wheels page. Every change of a combo box's
+// text runs Button1Click once, after the speedometer and wheels pages have followed it.
+
+#include <QIcon>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace sizecompare::window::Ui {
+class Form1;
+}
+
+namespace gui {
+class AutoSizeLabel;
+}
+
+namespace sizecompare::core {
+enum class ReportLabel;
+struct SizeTexts;
+}  // namespace sizecompare::core
+
+namespace sizecompare::window {
+
+class SpeedometerPage;
+class WheelsPage;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // MAINICON, the application's icon.
+    static QIcon mainIcon();
+
+  signals:
+    // The six combo texts as each run of Button1Click reads them (lets tests see every run).
+    void textsRead(const QStringList& texts);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    // Event handlers; Qt calls Button1Click through gui::Application::guard.
+
+    // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
+    // result overflows, throws that failure after the labels written so far.
+    void Button1Click(const core::SizeTexts& texts);
+
+    void tabsInTheDesktopsColours();
+    gui::AutoSizeLabel* reportLabel(core::ReportLabel label) const;
+    void nameForScreenReaders(gui::AutoSizeLabel* label) const;
+
+    // The six pickers' texts, read once for a change.
+    core::SizeTexts sizeTexts() const;
+
+    std::unique_ptr<Ui::Form1> ui_;
+    SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
+    WheelsPage* TabSheet4 = nullptr;       // the fourth page, owned by PageControl1
+};
+
+}  // namespace sizecompare::window

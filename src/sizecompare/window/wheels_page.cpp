@@ -1,0 +1,146 @@
+#include "sizecompare/window/wheels_page.h"
+
+#include <QLabel>
+#include <string>
+#include <string_view>
+
+#include "gui/combo_box.h"
+#include "gui/figure_name.h"
+#include "gui/regional_settings.h"
+#include "sizecompare/core/exact.h"
+#include "sizecompare/core/wheels.h"
+#include "sizecompare/window/cross_section_picture.h"
+#include "ui_wheels_page.h"
+
+namespace sizecompare::window {
+
+namespace {
+
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// What a label shows of a text that may be empty (a figure that cannot be given): a dash, so that
+// no label stands empty.
+QString shown(const std::string& utf8) {
+    return utf8.empty() ? QStringLiteral("—") : QString::fromStdString(utf8);
+}
+
+// A picker's list and its start-up entry; the entries are numbers in the regional separator.
+void fill(QComboBox* box, const QStringList& entries, const QString& startUp) {
+    box->addItems(entries);
+    box->setCurrentIndex(static_cast<int>(entries.indexOf(startUp)));
+}
+
+QString number(const core::Exact& value, int decimals) {
+    return text(core::fixedText(value, decimals, gui::RegionalSettings::decimalSeparator()));
+}
+
+}  // namespace
+
+WheelsPage::WheelsPage(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
+    gui::announceAsPicture<CrossSectionPicture>();
+    ui_->setupUi(this);
+
+    // Rim widths in half inches, offsets in whole millimetres, the usual spacers.
+    QStringList widths;
+    for (int halves = static_cast<int>(2 * core::kLowestRimWidth);
+         halves <= static_cast<int>(2 * core::kHighestRimWidth); ++halves) {
+        widths.append(number(core::Exact(halves, 2), 1));
+    }
+    QStringList offsets;
+    for (int offset = core::kLowestOffset; offset <= core::kHighestOffset; ++offset) {
+        offsets.append(QString::number(offset));
+    }
+    QStringList spacers;
+    for (const int spacer : core::kSpacers) spacers.append(QString::number(spacer));
+    // 5,5 J ET 35 recommended, 6,5 J ET 40 new, no spacer.
+    fill(ui_->RecommendedWidth, widths, number(core::Exact(11, 2), 1));
+    fill(ui_->RecommendedOffset, offsets, QStringLiteral("35"));
+    fill(ui_->ChosenWidth, widths, number(core::Exact(13, 2), 1));
+    fill(ui_->ChosenOffset, offsets, QStringLiteral("40"));
+    fill(ui_->Spacer, spacers, QStringLiteral("0"));
+    for (gui::ComboBox* box : {ui_->RecommendedWidth, ui_->RecommendedOffset, ui_->ChosenWidth,
+                               ui_->ChosenOffset, ui_->Spacer}) {
+        connect(box, &gui::ComboBox::changed, this, &WheelsPage::recompute);
+    }
+    // The figures scroll when the longest that can be typed leave them no room; they stand on the
+    // page's own white.
+    ui_->WheelsArea->viewport()->setAutoFillBackground(false);
+    ui_->WheelsFigures->setAutoFillBackground(false);
+}
+
+WheelsPage::~WheelsPage() = default;
+
+void WheelsPage::setSizes(const core::SizeTexts& texts) {
+    sizes_ = texts;
+    recompute();
+}
+
+void WheelsPage::recompute() {
+    Ui::WheelsPage& ui = *ui_;
+    const std::string width1 = ui.RecommendedWidth->currentText().toStdString();
+    const std::string offset1 = ui.RecommendedOffset->currentText().toStdString();
+    const std::string width2 = ui.ChosenWidth->currentText().toStdString();
+    const std::string offset2 = ui.ChosenOffset->currentText().toStdString();
+    const std::string spacer = ui.Spacer->currentText().toStdString();
+    const core::WheelsReport report =
+        core::wheelsReport({width1, offset1, width2, offset2, spacer}, sizes_.views(),
+                           gui::RegionalSettings::decimalSeparator());
+
+    const bool figures = report.problem.empty();
+    ui.WheelsSummary->setText(text(figures ? report.summary : report.problem));
+    ui.WheelsArea->setVisible(figures);
+    ui.SectionPicture->setWheels(report);
+
+    // Without tyres the tyre's rows keep their places, each with a dash, and the sentence under
+    // them says why.
+    ui.TyreNote->setText(shown(report.tyreProblem.empty() ? report.tyreNote : report.tyreProblem));
+
+    struct Cell {
+        QLabel* value;
+        const std::string& figure;
+        const QLabel* row;
+        const char* column;
+    };
+    const Cell cells[] = {
+        {ui.RimInnerShift, report.rimInner, ui.RimInnerCaption, "смещение"},
+        {ui.RimOuterShift, report.rimOuter, ui.RimOuterCaption, "смещение"},
+        {ui.TyreInnerShift, report.tyreInner, ui.TyreInnerCaption, "смещение"},
+        {ui.TyreOuterShift, report.tyreOuter, ui.TyreOuterCaption, "смещение"},
+        {ui.CentrePlaneShift, report.centrePlane, ui.CentrePlaneCaption, "смещение"},
+        {ui.TrackShift, report.track, ui.TrackCaption, "изменение"},
+        {ui.RimInnerEdgeRecommended, report.rimInnerEdge.recommended, ui.RimInnerEdgeCaption,
+         "рекомендованное колесо, мм от ступицы"},
+        {ui.RimInnerEdgeChosen, report.rimInnerEdge.chosen, ui.RimInnerEdgeCaption,
+         "новое колесо, мм от ступицы"},
+        {ui.RimInnerEdgeChange, report.rimInnerEdge.change, ui.RimInnerEdgeCaption,
+         "изменение, мм"},
+        {ui.RimOuterEdgeRecommended, report.rimOuterEdge.recommended, ui.RimOuterEdgeCaption,
+         "рекомендованное колесо, мм от ступицы"},
+        {ui.RimOuterEdgeChosen, report.rimOuterEdge.chosen, ui.RimOuterEdgeCaption,
+         "новое колесо, мм от ступицы"},
+        {ui.RimOuterEdgeChange, report.rimOuterEdge.change, ui.RimOuterEdgeCaption,
+         "изменение, мм"},
+        {ui.TyreInnerEdgeRecommended, report.tyreInnerEdge.recommended, ui.TyreInnerEdgeCaption,
+         "рекомендованное колесо, мм от ступицы"},
+        {ui.TyreInnerEdgeChosen, report.tyreInnerEdge.chosen, ui.TyreInnerEdgeCaption,
+         "новое колесо, мм от ступицы"},
+        {ui.TyreInnerEdgeChange, report.tyreInnerEdge.change, ui.TyreInnerEdgeCaption,
+         "изменение, мм"},
+        {ui.TyreOuterEdgeRecommended, report.tyreOuterEdge.recommended, ui.TyreOuterEdgeCaption,
+         "рекомендованное колесо, мм от ступицы"},
+        {ui.TyreOuterEdgeChosen, report.tyreOuterEdge.chosen, ui.TyreOuterEdgeCaption,
+         "новое колесо, мм от ступицы"},
+        {ui.TyreOuterEdgeChange, report.tyreOuterEdge.change, ui.TyreOuterEdgeCaption,
+         "изменение, мм"},
+    };
+    for (const Cell& cell : cells) {
+        cell.value->setText(shown(cell.figure));
+        gui::nameFigure(cell.value, cell.row, cell.column);
+    }
+    ui.OffsetSentence->setText(shown(report.offsetSentence));
+    ui.SuspensionSentence->setText(shown(report.suspensionSentence));
+    ui.ArchSentence->setText(shown(report.archSentence));
+    ui.CaveatSentence->setText(shown(report.caveatSentence));
+}
+
+}  // namespace sizecompare::window

@@ -1,0 +1,35 @@
+#pragma once
+// The page "Диски и вылет": where the new wheel sits against the recommended one, from the rim
+// widths and offsets in its own pickers, a spacer, and the tyres of the first page's pickers. It
+// keeps the sizes it was last given and works its figures out again whenever they or one of its
+// pickers change.
+
+#include <QWidget>
+#include <memory>
+
+#include "sizecompare/core/size_texts.h"
+
+namespace sizecompare::window::Ui {
+class WheelsPage;
+}
+
+namespace sizecompare::window {
+
+class WheelsPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit WheelsPage(QWidget* parent = nullptr);
+    ~WheelsPage() override;
+
+    // The six texts of the first page's pickers.
+    void setSizes(const core::SizeTexts& texts);
+
+  private:
+    void recompute();
+
+    std::unique_ptr<Ui::WheelsPage> ui_;
+    core::SizeTexts sizes_;
+};
+
+}  // namespace sizecompare::window

@@ -1,0 +1,49 @@
+// The comparison window with the decimal symbol from the Windows regional settings: the symbol the
+// user has when the program starts, and a new one once Windows announces it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include "gui/regional_settings.h"
+#include "sizecompare/window/tform1.h"
+#include "support/error_boxes.h"
+#include "support/qt_printers.h"
+#include "support/user_locale_windows.h"
+
+namespace {
+
+TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
+    const UserDecimalSymbol restore;
+    ASSERT_TRUE(UserDecimalSymbol::set(","));
+    gui::RegionalSettings::watch();  // as the program's start does
+    const error_boxes::Recorder boxes;
+
+    sizecompare::window::TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto* width = form.findChild<QComboBox*>("ComboBox1");
+    ASSERT_NE(width, nullptr);
+    const auto paste = [width](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(width, Qt::Key_V, Qt::ControlModifier);
+    };
+
+    paste("12,5");
+    EXPECT_EQ(form.findChild<QLabel*>("Label8")->text(), "12,5");
+    EXPECT_EQ(form.findChild<QLabel*>("Label10")->text(), "346,45");
+
+    // The user picks "." while the window is open; the next run reads with it.
+    ASSERT_TRUE(UserDecimalSymbol::set("."));
+    UserDecimalSymbol::announce();
+    paste("12.5");
+    EXPECT_EQ(form.findChild<QLabel*>("Label10")->text(), "346.45");
+    paste("12,5");
+    EXPECT_EQ(boxes.texts(), QStringList{"'12,5' is not a valid floating point value."});
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// The comparison window on the screen CTest describes: untouched where the form fits, reachable to
+// its last line where it does not.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+#include "gui/regional_settings.h"
+#include "gui/screen_fit.h"
+#include "sizecompare/window/start_up.h"
+#include "support/error_boxes.h"
+#include "support/qt_printers.h"
+#include "support/screen_checks.h"
+
+namespace {
+
+const QSize kFormSize(641, 777);
+const QPoint kFormPlace(327, 22);
+
+bool roomOn(const QScreen* screen) { return screens::roomFor(screen, "sizecompare"); }
+
+class ComparisonOnThisScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        gui::RegionalSettings::pin(U'.');
+        form = sizecompare::window::createForm1();
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&*form));
+    }
+    void TearDown() override {
+        form.reset();
+        gui::RegionalSettings::pin(std::nullopt);
+    }
+
+    template <class Widget = QWidget>
+    Widget* find(const char* name) {
+        auto* widget = form->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    error_boxes::Recorder boxes;
+    std::unique_ptr<sizecompare::window::TForm1> form;
+};
+
+TEST_F(ComparisonOnThisScreen, TheWindowIsTheFormWhereItFitsAndFitsTheScreenWhereNot) {
+    screens::expectFitsItsScreen(&*form, kFormSize, kFormPlace, roomOn(form->screen()));
+    if (roomOn(form->screen())) {
+        EXPECT_EQ(find("PageControl1")->parentWidget(), &*form);
+        EXPECT_EQ(find("PageControl1")->geometry(), QRect(QPoint(0, 0), kFormSize));
+    }
+}
+
+// A person types a new width, then turns the wheel over the window until the conclusion shows.
+TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
+    auto* width = find<QComboBox>("ComboBox1");
+    width->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, QStringLiteral("185"));
+    const auto* conclusion = find<QLabel>("Label27");
+    EXPECT_EQ(conclusion->text(), QStringLiteral("Вывод: Ваш Автомобиль станет выше на 48.65 мм."));
+    EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
+    EXPECT_TRUE(screens::wholeInView(&*form, find("Label26")));  // the last row of the report
+    EXPECT_TRUE(boxes.empty());
+}
+
+// In a window that scrolls, the wheel over a size box scrolls the window and leaves the box, its
+// text and the focus alone; only the box that has the focus steps through its list. Where the
+// window does not scroll, a box takes the wheel, and the focus with it, as it always has.
+TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
+    auto* ratio = find<QComboBox>("ComboBox2");
+    find("ComboBox1")->setFocus(Qt::OtherFocusReason);
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(&*form);
+    ASSERT_TRUE(screens::wholeInView(&*form, ratio));
+    const QPoint overRatio = screens::rectIn(&*form, ratio).center();
+    screens::turnWheelDownAt(&*form, overRatio);
+    if (scroll == nullptr) {
+        EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+        EXPECT_TRUE(ratio->hasFocus());
+        return;
+    }
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("65"));
+    EXPECT_FALSE(ratio->hasFocus());
+    const int scrolled = scroll->verticalScrollBar()->value();
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(find<QLabel>("Label27")->text(), QStringLiteral("НЕТ ДАННЫХ"));  // nothing ran
+
+    ratio->setFocus(Qt::TabFocusReason);
+    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, ratio).center());
+    EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+    EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
+}
+
+// Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
+TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {
+    find("ComboBox1")->setFocus(Qt::TabFocusReason);
+    screens::expectTabBringsEachControlIntoView(&*form, 10);
+}
+
+// Where there is another screen, the window fits each screen it is moved to, and takes the form's
+// own size and tree again where it has the room.
+TEST_F(ComparisonOnThisScreen, FitsEachScreenItMovesTo) {
+    const QList<QScreen*> all = QGuiApplication::screens();
+    if (all.size() < 2) GTEST_SKIP() << "one screen";
+    for (QScreen* screen : {all[1], all[0], all[1]}) {
+        SCOPED_TRACE(screen->name().toStdString());
+        form->move(screen->availableGeometry().topLeft() + kFormPlace);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->screen(), screen);
+        const QRect area = screen->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        EXPECT_TRUE(area.contains(frame));
+        EXPECT_EQ(gui::ScreenFit::scrollArea(&*form) == nullptr, roomOn(screen));
+        if (roomOn(screen)) {
+            EXPECT_EQ(form->size(), kFormSize);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,999 @@
+// The comparison window driven through real Qt events on the offscreen platform, with the error
+// box replaced by a recorder and the decimal separator pinned.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/form_face.h"
+#include "gui/jpeg_decoder.h"
+#include "gui/jpeg_image.h"
+#include "gui/regional_settings.h"
+#include "sizecompare/core/comparison.h"
+#include "sizecompare/window/tform1.h"
+#include "support/error_boxes.h"
+#include "support/face_checks.h"
+#include "support/legibility_checks.h"
+#include "support/line_edit_room.h"
+#include "support/list_click.h"
+#include "support/qt_printers.h"
+
+namespace {
+
+using Report = std::map<QString, QString>;
+
+// The report's labels by their object names.
+std::vector<QString> reportLabels() {
+    std::vector<QString> names;
+    for (std::size_t i = 0; i < sizecompare::core::ComparisonRun::kMaxWrites; ++i) {
+        names.push_back(
+            sizecompare::core::labelName(static_cast<sizecompare::core::ReportLabel>(i)));
+    }
+    return names;
+}
+
+Report startReport() {
+    Report report;
+    for (const QString& name : reportLabels()) report[name] = "0";
+    report["Label27"] = "НЕТ ДАННЫХ";
+    return report;
+}
+
+// 185/65 R13 -> 205/70 R15, the sizes the window starts with, with separator '.'.
+Report startSizesReport() {
+    return {{"Label8", "185"},
+            {"Label10", "570.7"},
+            {"Label12", "330.2"},
+            {"Label24", "120.25"},
+            {"Label16", "205"},
+            {"Label17", "668"},
+            {"Label18", "381"},
+            {"Label25", "143.5"},
+            {"Label20", "20"},
+            {"Label21", "97.3"},
+            {"Label22", "50.8"},
+            {"Label26", "23.25"},
+            {"Label27", "Вывод: Ваш Автомобиль станет выше на 48.65 мм."}};
+}
+
+Report withComma(Report report) {
+    for (auto& [name, text] : report) text.replace('.', ',');
+    report["Label27"] = "Вывод: Ваш Автомобиль станет выше на 48,65 мм.";
+    return report;
+}
+
+// A shown Form1 whose error boxes and handler runs are recorded.
+class Form {
+  public:
+    explicit Form(char32_t separator = U'.') {
+        gui::RegionalSettings::pin(separator);
+        QObject::connect(&form, &sizecompare::window::TForm1::textsRead,
+                         [this](const QStringList& texts) { runs.push_back(texts); });
+        form.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    ~Form() { gui::RegionalSettings::pin(std::nullopt); }
+
+    template <class Widget>
+    Widget* find(const QString& name) {
+        auto* widget = form.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QComboBox* combo(int n) { return find<QComboBox>(QString("ComboBox%1").arg(n)); }
+
+    // What a screen reader says of the label.
+    QString accessibleName(const char* label) {
+        return QAccessible::queryAccessibleInterface(find<QLabel>(label))->text(QAccessible::Name);
+    }
+
+    Report report() {
+        Report texts;
+        for (const QString& name : reportLabels()) texts[name] = find<QLabel>(name)->text();
+        return texts;
+    }
+
+    // Replaces the whole text of a combo box in one change: select all, paste.
+    void paste(int n, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(combo(n), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(combo(n), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void pickWithMouse(int n, int row) { clickListEntry(combo(n), row); }
+
+    // ComboBox1's text as each run of the handler saw it.
+    QStringList widthsSeen() const {
+        QStringList widths;
+        for (const QStringList& texts : runs) widths.append(texts[0]);
+        return widths;
+    }
+
+    error_boxes::Recorder boxes;
+    sizecompare::window::TForm1 form;
+    std::vector<QStringList> runs;
+};
+
+TEST(Form1, StartsWithTheDesignTextsAndRunsNothing) {
+    Form f;
+    EXPECT_EQ(f.report(), startReport());
+    const QStringList texts = {"185", "65", "13", "205", "70", "15"};
+    const int counts[] = {27, 15, 19, 26, 15, 19};
+    for (int n = 1; n <= 6; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(f.combo(n)->currentText(), texts[n - 1]);
+        EXPECT_EQ(f.combo(n)->count(), counts[n - 1]);
+        EXPECT_EQ(f.combo(n)->maxVisibleItems(), 8);
+        EXPECT_TRUE(f.combo(n)->isEditable());
+        EXPECT_EQ(f.combo(n)->completer(), nullptr);
+    }
+    EXPECT_EQ(f.combo(1)->itemText(26), " ");
+    EXPECT_EQ(f.combo(4)->itemText(25), "365");
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_FALSE(f.find<QPushButton>("Button1")->isVisible());
+    EXPECT_EQ(f.find<QTabWidget>("PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(f.form.windowTitle(),
+              "Шинный калькулятор  [Автомагазин ОРВИНТА] [www.orvinta-auto.example] ");
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+// A screen reader names each size box by the row's caption and the part of the size it holds.
+TEST(Form1, EverySizeBoxCarriesTheNameOfItsRow) {
+    Form f;
+    const QStringList parts = {"ширина", "высота профиля", "диаметр диска"};
+    for (int n = 1; n <= 6; ++n) {
+        const QString row = n <= 3 ? "Рекомендованный размер: " : "Новый размер: ";
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(f.combo(n));
+        ASSERT_NE(accessible, nullptr) << n;
+        EXPECT_EQ(accessible->text(QAccessible::Name), row + parts[(n - 1) % 3]) << n;
+    }
+}
+
+// A screen reader reads each value with its row and column, updated with the value.
+TEST(Form1, ScreenReadersHearEveryValueWithItsRowAndColumn) {
+    Form f;
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
+    EXPECT_EQ(nameOf("Label8"), "Ширина шины (А), мм, старый размер: 0");
+    f.paste(1, "18");
+    f.paste(1, "185");  // the start sizes, whose report is known
+    EXPECT_EQ(nameOf("Label8"), "Ширина шины (А), мм, старый размер: 185");
+    EXPECT_EQ(nameOf("Label25"), "Высота профиля (B), мм, новый размер: 143.5");
+    EXPECT_EQ(nameOf("Label22"), "Внутренний диаметр (C), мм, сравнение: 50.8");
+    EXPECT_EQ(nameOf("Label17"), "Внешний диаметр (D), мм, новый размер: 668");
+    EXPECT_EQ(nameOf("Label27"), "Вывод: Ваш Автомобиль станет выше на 48.65 мм.");
+}
+
+TEST(Form1, ErasingAndRetypingTheWidthRunsTheHandlerForEveryKeystroke) {
+    Form f;
+    QComboBox* width = f.combo(1);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(width, Qt::Key_Backspace);
+    EXPECT_EQ(f.boxes.texts(), QStringList{"'' is not a valid floating point value."});
+    EXPECT_EQ(f.find<QLabel>("Label8")->text(), "1");  // from the run for "1"; "" wrote nothing
+    QTest::keyClicks(width, "195");
+
+    EXPECT_EQ(f.widthsSeen(), QStringList({"18", "1", "", "1", "19", "195"}));
+    EXPECT_EQ(f.boxes.size(), 1u);
+    Report expected = startSizesReport();
+    expected["Label8"] = "195";
+    expected["Label10"] = "583.7";
+    expected["Label24"] = "126.75";
+    expected["Label20"] = "10";
+    expected["Label21"] = "84.3";
+    expected["Label26"] = "16.75";
+    expected["Label27"] = "Вывод: Ваш Автомобиль станет выше на 42.15 мм.";
+    EXPECT_EQ(f.report(), expected);
+}
+
+TEST(Form1, EveryWayOfPickingAnEntryRunsTheHandlerOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(Form&)> pick;
+        QStringList texts;  // what the one run reads
+    };
+    const Case cases[] = {
+        {"Down with the list closed",
+         [](Form& f) { QTest::keyClick(f.combo(2), Qt::Key_Down); },
+         {"185", "70", "13", "205", "70", "15"}},
+        {"Up in the open list, then Enter",
+         [](Form& f) {
+             f.combo(6)->showPopup();
+             QTest::keyClick(f.combo(6)->view(), Qt::Key_Up);
+             QTest::keyClick(f.combo(6)->view(), Qt::Key_Return);
+         },
+         {"185", "65", "13", "205", "70", "14"}},
+        {"a mouse click in the open list",
+         [](Form& f) { f.pickWithMouse(3, 6); },
+         {"185", "65", "16", "205", "70", "15"}},
+        {"a mouse click on the last entry of ComboBox4",
+         [](Form& f) { f.pickWithMouse(4, 25); },
+         {"185", "65", "13", "365", "70", "15"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        c.pick(f);
+        ASSERT_EQ(f.runs.size(), 1u);
+        EXPECT_EQ(f.runs[0], c.texts);
+        EXPECT_TRUE(f.boxes.empty());
+        EXPECT_NE(f.report(), startReport());
+    }
+}
+
+TEST(Form1, TheSingleSpaceEntryIsRejectedAndLeavesTheWholeReport) {
+    Form f;
+    QTest::keyClick(f.combo(3), Qt::Key_Down);  // 185/65 R14: a report that differs from the start
+    const Report before = f.report();
+    ASSERT_NE(before, startReport());
+    f.pickWithMouse(1, 26);
+    EXPECT_EQ(f.combo(1)->currentText(), " ");
+    EXPECT_EQ(f.runs.size(), 2u);
+    EXPECT_EQ(f.boxes.texts(), QStringList{"' ' is not a valid floating point value."});
+    EXPECT_EQ(f.report(), before);
+}
+
+TEST(Form1, AFailedRunKeepsTheLabelsWrittenBeforeIt) {
+    struct Case {
+        const char* name;
+        int box;
+        QString text;
+        QString errorBox;
+        std::vector<const char*> rewritten;
+    };
+    const Case cases[] = {
+        {"ComboBox1 rejected: nothing",
+         1,
+         "18 5",
+         "'18 5' is not a valid floating point value.",
+         {}},
+        {"ComboBox1 overflows: nothing", 1, "1e309", "Floating point overflow.", {}},
+        {"ComboBox2 rejected: the old width",
+         2,
+         "abc",
+         "'abc' is not a valid floating point value.",
+         {"Label8"}},
+        {"ComboBox4 rejected: the old size",
+         4,
+         "abc",
+         "'abc' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24"}},
+        {"ComboBox5 empty: the old size and the new width",
+         5,
+         "",
+         "'' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24", "Label16"}},
+        {"ComboBox6 with a decimal comma: the same",
+         6,
+         "1,5",
+         "'1,5' is not a valid floating point value.",
+         {"Label8", "Label10", "Label12", "Label24", "Label16"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.paste(c.box, c.text);
+        ASSERT_EQ(f.runs.size(), 1u);
+        EXPECT_EQ(f.boxes.texts(), QStringList{c.errorBox});
+        Report expected = startReport();
+        for (const char* name : c.rewritten) expected[name] = startSizesReport()[name];
+        EXPECT_EQ(f.report(), expected);
+    }
+}
+
+TEST(Form1, NumbersFollowTheRegionalDecimalSeparatorAsItChanges) {
+    Form f(U',');
+    // Down then Up on the rim: the last run reads the start sizes again.
+    QTest::keyClick(f.combo(3), Qt::Key_Down);
+    QTest::keyClick(f.combo(3), Qt::Key_Up);
+    EXPECT_EQ(f.report(), withComma(startSizesReport()));
+
+    f.paste(1, "12,5");
+    EXPECT_EQ(f.find<QLabel>("Label10")->text(), "346,45");
+    EXPECT_TRUE(f.boxes.empty());
+
+    gui::RegionalSettings::pin(U'.');  // the user changes the setting while the window is open
+    f.paste(1, "185");
+    EXPECT_EQ(f.report(), startSizesReport());
+    f.paste(1, "12,5");
+    EXPECT_EQ(f.boxes.texts(), QStringList{"'12,5' is not a valid floating point value."});
+}
+
+TEST(Form1, APastedWidthOfTwentyThousandZerosReadsAsZero) {
+    Form f;
+    const QString width = "0." + QString(20000, '0') + "1";
+    f.paste(1, width);
+    EXPECT_EQ(f.combo(1)->currentText(), width);
+    ASSERT_EQ(f.runs.size(), 1u);
+    EXPECT_TRUE(f.boxes.empty());
+    Report expected = startSizesReport();
+    for (const char* name : {"Label8", "Label24"}) expected[name] = "0";
+    expected["Label10"] = "330.2";
+    expected["Label20"] = "205";
+    expected["Label21"] = "337.8";
+    expected["Label26"] = "143.5";
+    expected["Label27"] = "Вывод: Ваш Автомобиль станет выше на 168.9 мм.";
+    EXPECT_EQ(f.report(), expected);
+}
+
+TEST(Form1, KeepsItsSizeWhenSomethingTriesToResizeIt) {
+    Form f;
+    f.form.resize(800, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+    f.form.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.form.size(), QSize(641, 777));
+}
+
+QString focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return "none";
+    // An editable combo box keeps the focus in its edit field.
+    if (auto* box = qobject_cast<QComboBox*>(focus->parentWidget())) return box->objectName();
+    if (qobject_cast<QTabBar*>(focus)) return "tabs";
+    return focus->objectName();
+}
+
+QStringList tabThrough(int steps) {
+    QStringList names;
+    for (int i = 0; i < steps; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        names.append(focusName());
+    }
+    return names;
+}
+
+TEST(Form1, TabGoesThroughThePickersAndTheTextsOfEachPage) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(8), QStringList({"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4",
+                                          "ComboBox5", "ComboBox6", "Memo1", "tabs"}));
+    QTest::keyClick(pages->tabBar(), Qt::Key_Right);  // to the second page
+    EXPECT_EQ(pages->currentIndex(), 1);
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(3), QStringList({"RichEdit1", "Memo2", "tabs"}));
+    EXPECT_TRUE(f.runs.empty());
+}
+
+void typeText(QWidget* widget, const QString& text) {
+    // Key events carrying the text: QTest::keyClicks handles ASCII only.
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST(Form1, TheReferencePageHoldsTheLoadAndSpeedTables) {
+    Form f;
+    const QStringList lines = f.find<QTextEdit>("RichEdit1")->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 32);
+    EXPECT_EQ(lines[0], "Таблица индексов нагрузки");
+    EXPECT_EQ(lines[19], "Таблица индексов скорости");
+    for (int i : {1, 16, 17, 18}) EXPECT_EQ(lines[i], "") << "line " << i + 1;
+
+    std::map<int, int> loads;
+    const int widths[] = {12, 12, 13, 14, 14};
+    for (int row = 0; row < 14; ++row) {
+        const QStringList cells = lines[2 + row].split('\t');
+        ASSERT_EQ(cells.size(), 5) << "line " << row + 3;
+        for (int column = 0; column < 5; ++column) {
+            const QString& cell = cells[column];
+            SCOPED_TRACE(cell.toStdString());
+            EXPECT_EQ(cell.size(), widths[column]);
+            const QStringList parts = cell.split('.', Qt::SkipEmptyParts);
+            ASSERT_EQ(parts.size(), 2);
+            EXPECT_EQ(parts[0].toInt(), 60 + 14 * column + row);
+            loads[parts[0].toInt()] = parts[1].toInt();
+        }
+    }
+    const std::map<int, int> published = {
+        {60, 250},  {61, 257},   {62, 265},   {63, 272},   {64, 280},   {65, 290},
+        {66, 300},  {67, 307},   {68, 315},   {69, 325},   {70, 335},   {73, 365},
+        {74, 375},  {87, 545},   {88, 560},   {100, 800},  {101, 825},  {102, 850},
+        {107, 975}, {108, 1000}, {115, 1215}, {116, 1250}, {122, 1500}, {129, 1850}};
+    for (const auto& [index, load] : published) EXPECT_EQ(loads[index], load) << index;
+    for (int index = 61; index <= 129; ++index) EXPECT_GT(loads[index], loads[index - 1]) << index;
+
+    const QStringList speeds = {"N\t140", "Р\t150", "Q\t160", "R\t170", "S\t180", "Т\t190",
+                                "U\t200", "H\t210", "V\t240", "W\t270", "Y\t300", "ZR\tсвыше 240"};
+    EXPECT_EQ(lines.mid(20), speeds);
+    EXPECT_EQ(lines[21][0].unicode(), 0x0420);
+    EXPECT_EQ(lines[25][0].unicode(), 0x0422);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.endsWith('\t') || line.endsWith(' ')) << line.toStdString();
+    }
+}
+
+TEST(Form1, BothMemosShowTheAdvertisementAndOnlyTheReferenceIsEditable) {
+    Form f;
+    auto* memo1 = f.find<QPlainTextEdit>("Memo1");
+    auto* memo2 = f.find<QPlainTextEdit>("Memo2");
+    auto* reference = f.find<QTextEdit>("RichEdit1");
+    const QStringList lines = memo1->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(
+        lines[1],
+        "Наш магазин предлагает огромный выбор запчастей для отечественных автомобилей и для ");
+    EXPECT_EQ(lines[4], "автомобильные аккумуляторы,  автокосметику и многое другое...");
+    EXPECT_EQ(lines[5], "");
+    EXPECT_EQ(lines[6], "Адрес:");
+    EXPECT_EQ(lines[9], "www.orvinta-auto.example");
+    EXPECT_TRUE(f.form.windowTitle().contains("[" + lines[9] + "]"));
+    EXPECT_TRUE(lines[10].startsWith("ICQ: "));
+    EXPECT_EQ(memo2->toPlainText(), memo1->toPlainText());
+
+    const QString advertisement = memo1->toPlainText();
+    typeText(memo1, "Щ");
+    typeText(memo2, "Щ");
+    EXPECT_EQ(memo1->toPlainText(), advertisement);
+    EXPECT_EQ(memo2->toPlainText(), advertisement);
+    const QString tables = reference->toPlainText();
+    typeText(reference, "Щ");
+    EXPECT_EQ(reference->toPlainText(), "Щ" + tables);
+    EXPECT_TRUE(f.runs.empty());
+}
+
+// Every text of the window is whole in the faces the tests see, those of a fresh installation: a
+// face with taller lines or wider letters shows here as a cut text.
+
+// The rectangle of `widget` in the coordinates of `top`, one of its ancestors.
+QRect rectIn(const QWidget* top, const QWidget* widget) {
+    return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+}
+
+// The pixels of a label's letters that are mostly ink (the faint edge of a stroke aside), in the
+// coordinates of `top`, as the label draws them at the screen's scale but without its clipping.
+QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
+    const QRect where = rectIn(top, label);
+    const QRect around = where.adjusted(-16, -16, 16, 16);
+    const qreal scale = label->devicePixelRatioF();
+    QImage image((QSizeF(around.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(label->font());
+        painter.translate(where.topLeft() - around.topLeft());
+        const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip | wrap,
+                         label->text());
+    }
+    QList<QPoint> ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint pixel = around.topLeft() + QPoint(int(x / scale), int(y / scale));
+            if (qAlpha(image.pixel(x, y)) > 127 && !ink.contains(pixel)) ink.append(pixel);
+        }
+    }
+    return ink;
+}
+
+// The speedometer page: the figures of the start sizes from the start, and of every change of a
+// size on the first page or of the page's own speed.
+TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
+    Form f;
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
+    EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
+    EXPECT_TRUE(f.runs.empty());
+
+    // 195/65 R15 -> 205/65 R16: 90 * 672.9 / 634.5 = 95.446...
+    for (const auto& [n, text] :
+         {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"}, {5, "65"}, {6, "16"}}) {
+        f.paste(n, text);
+    }
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч.");
+    EXPECT_EQ(textOf("ReverseSentence"),
+              "Чтобы на самом деле ехать 90 км/ч, держите на спидометре 84.9 км/ч.");
+    EXPECT_EQ(textOf("Real130"), "137.9");
+    EXPECT_EQ(textOf("DiameterPercent"), "6.05");
+    EXPECT_EQ(textOf("CircumferenceDifference"), "120.7");  // 2114.0 - 1993.3
+    EXPECT_EQ(textOf("OdometerSentence"),
+              "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
+    EXPECT_EQ(textOf("ClearanceSentence"),
+              "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
+              "поднимется на половину разницы диаметров.");
+
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(2);
+    auto* speed = f.find<QSpinBox>("SpeedBox");
+    speed->setFocus();
+    QLineEdit* edit = speed->findChild<QLineEdit*>();
+    const auto retype = [speed](const char* keys) {
+        QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(speed, keys);
+    };
+    const auto summaryAt = [](const char* shown, const char* real) {
+        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч.")
+            .arg(shown, real);
+    };
+    EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
+    EXPECT_EQ(textOf("SpeedRange"), "(от 1 до 300)");
+    retype("1x2y0");  // only digits get in
+    EXPECT_EQ(speed->value(), 120);
+    EXPECT_EQ(textOf("Summary"), summaryAt("120", "127.3"));
+    retype("999");  // nor a speed above 300
+    EXPECT_EQ(speed->value(), 99);
+    QTest::keyClick(speed, Qt::Key_Up);
+    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    // A paste that is no speed in range changes nothing.
+    for (const char* pasted : {"185123456789", "301", "0", "-5", "абв"}) {
+        SCOPED_TRACE(pasted);
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(speed->value(), 100);
+        EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    }
+    QApplication::clipboard()->setText("250");
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
+    // An empty box left gets its speed back.
+    QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(speed, Qt::Key_Backspace);
+    QTest::keyClick(speed, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "250 км/ч");
+    EXPECT_EQ(speed->value(), 250);
+    speed->setFocus();
+    retype("300");
+    QTest::keyClick(speed, Qt::Key_Up);
+    EXPECT_EQ(speed->value(), 300);
+    EXPECT_EQ(textOf("Summary"), summaryAt("300", "318.2"));
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_EQ(f.runs.size(), 4u);  // the report ran for the four sizes that changed, not the speed
+}
+
+// A text that is not a number: the report's error box, once, and on the page a sentence naming
+// the size in place of every figure, until the text is a number again.
+TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
+    Form f;
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    const QLabel* summary = f.find<QLabel>("Summary");
+    const int figuresTop = f.find<QWidget>("Figures")->geometry().top();
+    f.paste(5, "abc");
+    EXPECT_EQ(f.boxes.texts(), QStringList({"'abc' is not a valid floating point value."}));
+    EXPECT_EQ(summary->text(),
+              "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
+              "числами.");
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
+    EXPECT_TRUE(f.find<QSpinBox>("SpeedBox")->isVisible());
+    // The sentence stays at the top, where the figures begin, not in the middle of an empty page.
+    EXPECT_LE(summary->geometry().bottom(), figuresTop + summary->height());
+
+    f.paste(5, "70");
+    EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("Real60")->text(), "70.2");
+    f.paste(4, "-225");  // a number, but no tyre: a sentence and no box
+    EXPECT_EQ(summary->text(),
+              "Новый размер не описывает шину: ширина и профиль должны быть больше нуля, а диаметр "
+              "диска — не меньше нуля.");
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
+    EXPECT_EQ(f.boxes.size(), 1u);
+}
+
+TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
+    Form f;
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
+    EXPECT_EQ(nameOf("DiameterRecommended"),
+              "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
+    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1 км, новый размер: 477");
+    EXPECT_EQ(nameOf("DiameterPercent"), "Разница диаметров, %, разница: 17.05");
+    EXPECT_EQ(nameOf("SpeedDifference130"), "130 км/ч, разница, км/ч: 22.2");
+    f.paste(4, "185");
+    EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
+    // A sentence is read whole, as its label's text.
+    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("Picture"));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс");
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм; "
+              "верх нового колеса выше на 69.3 мм.");
+    QAccessibleInterface* speed =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
+    EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
+    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300 км/ч");
+}
+
+// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box.
+TEST(SpeedometerPage, IsReachedByTheKeyboard) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    f.combo(1)->setFocus();
+    for (int page : {1, 2, 3, 0}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), page);
+    }
+    pages->setCurrentIndex(2);
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
+    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
+}
+
+// The wheels page: where the new wheel sits, from its own pickers and the first page's tyres,
+// worked out again on every change of either.
+
+// Replaces the whole text of one of the page's pickers in one change: select all, paste.
+void pasteInto(QComboBox* box, const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
+    Form f;
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Новое колесо сместится внутрь на 5.0 мм, колея оси станет уже на 10.0 мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7 мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0 мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0 мм");
+    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0 мм");
+    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0 мм");
+    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "-104.85");
+    EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5.5");
+    EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->currentText(), "6.5");
+    EXPECT_EQ(f.find<QComboBox>("Spacer")->currentText(), "0");
+
+    f.paste(4, "185");  // the same tyre on the new wheel: its sidewalls go as its centre plane
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0 мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    auto* spacer = f.find<QComboBox>("Spacer");
+    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Новое колесо сместится наружу на 5.0 мм, колея оси станет шире на 10.0 мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7 мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7 мм");
+    // The next width in the list, 7: 1,5 x 12,7 = 19,05, less 5 is 14,05, a half, shown 14.1.
+    auto* width = f.find<QComboBox>("ChosenWidth");
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_Down);
+    EXPECT_EQ(width->currentText(), "7.0");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1 мм");
+    EXPECT_EQ(textOf("RimOuterEdgeChosen"), "58.90");  // 10 - 40 + 88,9
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_EQ(f.runs.size(), 1u);  // the report ran for the first page's change alone
+}
+
+// The pickers' half inches and the figures take the regional separator the window starts with.
+TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
+    gui::RegionalSettings::pin(U',');  // before the window is made; the form unpins it at its end
+    Form f(U',');
+    EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
+    EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
+    pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+}
+
+TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
+    Form f;
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    const QLabel* summary = f.find<QLabel>("WheelsSummary");
+    auto* offset = f.find<QComboBox>("ChosenOffset");
+    pasteInto(offset, "сорок");
+    EXPECT_EQ(summary->text(),
+              "Не удаётся прочитать вылет (ET) нового диска: в этом поле должно быть число.");
+    EXPECT_FALSE(f.find<QWidget>("WheelsFigures")->isVisible());
+    EXPECT_TRUE(offset->isVisible());
+    pasteInto(offset, "40");
+    EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
+    pasteInto(f.find<QComboBox>("RecommendedWidth"), "0");
+    EXPECT_EQ(summary->text(), "Ширина обода (J) рекомендованного диска должна быть больше нуля.");
+    pasteInto(f.find<QComboBox>("RecommendedWidth"), "5.5");
+    pasteInto(f.find<QComboBox>("Spacer"), "-3");
+    EXPECT_EQ(summary->text(),
+              "Толщина проставки не может быть меньше нуля: проставка только отодвигает колесо "
+              "наружу.");
+    pasteInto(f.find<QComboBox>("Spacer"), "0");
+
+    // A tyre that cannot be read: the report's box, and on this page the rim's figures with a
+    // sentence where the tyre's would be.
+    f.paste(1, "abc");
+    EXPECT_EQ(f.boxes.size(), 1u);
+    EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("TyreInnerShift")->text(), "—");
+    EXPECT_TRUE(f.find<QLabel>("TyreNote")
+                    ->text()
+                    .startsWith("Размер шины на первой странице не удаётся прочитать как шину"));
+}
+
+TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
+    Form f;
+    const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
+    EXPECT_EQ(nameOf("RimInnerShift"),
+              "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0 мм");
+    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
+    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: -17.70");
+    pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
+    EXPECT_EQ(nameOf("CentrePlaneShift"), "Средняя плоскость колеса, смещение: на том же месте");
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("SectionPicture"));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс в разрезе");
+    EXPECT_EQ(picture->text(QAccessible::Description),
+              "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
+              "рекомендованное контуром, новое закрашено. Внутренний край обода нового колеса "
+              "ближе к подвеске на 12.7 мм, наружная боковина шины дальше наружу на 10.0 мм.");
+    const std::pair<const char*, const char*> pickers[] = {
+        {"RecommendedWidth", "Рекомендованный диск: ширина обода J, дюймы"},
+        {"RecommendedOffset", "Рекомендованный диск: вылет ET, мм"},
+        {"ChosenWidth", "Новый диск: ширина обода J, дюймы"},
+        {"ChosenOffset", "Новый диск: вылет ET, мм"},
+        {"Spacer", "Новый диск: проставка, мм"}};
+    for (const auto& [picker, name] : pickers) {
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(f.find<QWidget>(picker))->text(QAccessible::Name),
+            QString::fromUtf8(name));
+    }
+}
+
+// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order.
+TEST(WheelsPage, IsReachedByTheKeyboard) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    f.combo(1)->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+    EXPECT_EQ(pages->currentIndex(), 3);
+    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    pages->tabBar()->setFocus();
+    EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
+                                          "ChosenOffset", "Spacer", "tabs"}));
+}
+
+// Labels size themselves to their texts; the letters of each must then lie inside every control
+// that holds it and clear of every other control on its page, whatever the report says.
+TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
+    struct Case {
+        const char* name;
+        QStringList sizes;  // pasted into ComboBox1 to ComboBox6 in turn
+        int firstPage = 0;  // the pages checked, from this one on
+    };
+    const Case cases[] = {
+        {"at start", {}},
+        {"the start sizes: the car stands higher", {"185", "65", "13", "205", "70", "15"}},
+        {"the same size twice: the height stays", {"185", "65", "13", "185", "65", "13"}},
+        {"the smallest size to the largest", {"115", "25", "10", "365", "95", "28"}},
+        {"the largest size to the smallest", {"365", "95", "28", "115", "25", "10"}},
+        // The speedometer page's longest figures: fifteen digits and a sign.
+        {"a width of 1e13", {"1e13", "65", "13", "205", "70", "15"}, 2},
+        {"a new width of 1e13", {"185", "65", "13", "1e13", "50", "0"}, 2},
+        {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
+        // The wheels page's widest tyre figures, nearly ten kilometres.
+        {"a new width of 9999 m", {"185", "65", "13", "9999999", "50", "0"}, 3},
+    };
+    // The form sets each slash's foot on the frame of the width box to its left: the corner of the
+    // stroke, two pixels, lies under that frame.
+    const std::map<std::pair<std::string, std::string>, int> formsOwnOverlaps = {
+        {{"Label3", "ComboBox1"}, 2}, {{"Label5", "ComboBox4"}, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
+        ASSERT_TRUE(f.boxes.empty());
+        auto* pages = f.find<QTabWidget>("PageControl1");
+        for (int index = c.firstPage; index < pages->count(); ++index) {
+            pages->setCurrentIndex(index);
+            const QWidget* page = pages->widget(index);
+            const QList<QWidget*> controls = page->findChildren<QWidget*>();
+            for (const QLabel* label : page->findChildren<QLabel*>()) {
+                const QList<QPoint> ink = inkOf(label, page);
+                ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+                std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
+                for (const QWidget* other : controls) {
+                    if (other == label || !other->isVisible() || label->isAncestorOf(other)) {
+                        continue;
+                    }
+                    const QRect rect = rectIn(page, other);
+                    const bool holds = other->isAncestorOf(label);
+                    for (const QPoint& pixel : ink) {
+                        if (rect.contains(pixel) != holds)
+                            ++hidden[other->objectName().toStdString()];
+                    }
+                }
+                for (const QPoint& pixel : ink) {
+                    if (!rectIn(page, label).contains(pixel)) ++hidden["its own edge"];
+                    if (!page->rect().contains(pixel)) ++hidden["the page's edge"];
+                }
+                const std::string name = label->objectName().toStdString();
+                for (const auto& [other, pixels] : hidden) {
+                    const auto allowed = formsOwnOverlaps.find({name, other});
+                    // On a scaled screen the foot's edges fall between whole pixels and touch up
+                    // to three more of the frame's.
+                    const int scaledAllowance =
+                        allowed == formsOwnOverlaps.end()
+                            ? 0
+                            : allowed->second + (label->devicePixelRatioF() > 1 ? 3 : 0);
+                    if (pixels <= scaledAllowance) continue;
+                    ADD_FAILURE() << name << " \"" << label->text().toStdString() << "\" is cut by "
+                                  << other << " (" << pixels << " pixels)";
+                }
+            }
+        }
+    }
+}
+
+// A plain or rich text box without scroll bars shows its whole text when the end of the text, below
+// every line that wraps, lies inside its viewport.
+template <class TextBox>
+void expectWholeText(const TextBox* box) {
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    const QRect last = box->cursorRect(end);
+    EXPECT_TRUE(box->viewport()->rect().contains(last))
+        << box->objectName().toStdString() << ": the last line ends at y " << last.bottom()
+        << ", the box shows " << box->viewport()->height() << " pixels";
+}
+
+// The last lines: the shop's ICQ number in both advertisements, the speed symbol ZR in the tables.
+TEST(Form1AtEveryScale, EveryTextBoxShowsItsWholeText) {
+    Form f;
+    expectWholeText(f.find<QPlainTextEdit>("Memo1"));
+    f.find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    expectWholeText(f.find<QPlainTextEdit>("Memo2"));
+    expectWholeText(f.find<QTextEdit>("RichEdit1"));
+}
+
+// The tab captions, the report's caption and every entry of the size lists, each whole.
+TEST(Form1AtEveryScale, EveryCaptionAndListEntryIsWhole) {
+    Form f;
+    const QTabBar* tabs = f.find<QTabWidget>("PageControl1")->tabBar();
+    for (int index = 0; index < tabs->count(); ++index) {
+        const QRect tab = tabs->tabRect(index);
+        EXPECT_TRUE(tabs->rect().contains(tab)) << index;
+        EXPECT_GE(tab.width(),
+                  tabs->fontMetrics().horizontalAdvance(tabs->tabText(index)) +
+                      tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs))
+            << index;
+    }
+
+    const auto* report = f.find<QGroupBox>("GroupBox1");
+    QStyleOptionGroupBox option;
+    option.initFrom(report);
+    option.text = report->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect caption = report->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, report);
+    EXPECT_TRUE(report->rect().contains(caption)) << caption.x() << "," << caption.y();
+    EXPECT_GE(caption.width(), report->fontMetrics().horizontalAdvance(report->title()));
+    EXPECT_GE(caption.height(), report->fontMetrics().height());
+
+    for (int n = 1; n <= 6; ++n) {
+        const QComboBox* box = f.combo(n);
+        for (int row = 0; row < box->count(); ++row) {
+            EXPECT_LE(box->lineEdit()->fontMetrics().horizontalAdvance(box->itemText(row)),
+                      roomForText(box->lineEdit()))
+                << "ComboBox" << n << " \"" << box->itemText(row).toStdString() << '"';
+        }
+    }
+}
+
+// Every control, the report's frame and labels among them, draws in the form face. The frame is
+// styled by a style sheet, so it takes its face from the application's font rather than from the
+// form: the application's font is the form face, and the caption keeps the group's 21 pixels.
+TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
+    Form f;
+    const QString face = f.form.fontInfo().family();
+    EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
+    const auto* report = f.find<QGroupBox>("GroupBox1");
+    EXPECT_EQ(report->fontInfo().family(), face);
+    EXPECT_EQ(report->fontInfo().pixelSize(), 21);
+    for (const QWidget* widget : f.form.findChildren<QWidget*>()) {
+        EXPECT_EQ(widget->fontInfo().family(), face) << widget->objectName().toStdString();
+    }
+}
+
+TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
+    Form f;
+    faces::expectKeptUnderAnotherApplicationFont(&f.form);
+}
+
+TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
+    sizecompare::window::TForm1 hidden;
+    EXPECT_TRUE(hidden.findChild<gui::JpegImage*>("Image1")->picture().isNull());
+
+    Form f;
+    f.form.grab();
+    const auto* tyre = f.find<gui::JpegImage>("Image1");
+    const auto* banner = f.find<gui::JpegImage>("Image2");
+    EXPECT_EQ(tyre->picture().size(), QSize(334, 264));
+    EXPECT_EQ(banner->picture().size(), QSize(276, 35));
+    EXPECT_EQ(tyre->picture().format(), QImage::Format_RGB888);
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_FALSE(sizecompare::window::TForm1::mainIcon().isNull());
+}
+
+// Scaled screens draw each picture's twin: the same drawing at twice the size, so that it takes
+// the picture's place exactly.
+TEST(Form1, EachPictureHasATwinOfTwiceItsSize) {
+    Form f;
+    for (const char* name : {"Image1", "Image2"}) {
+        SCOPED_TRACE(name);
+        const QString source = f.find<gui::JpegImage>(name)->source();
+        QSize sizes[2];
+        for (int scale : {1, 2}) {
+            QFile file(scale == 1 ? source : gui::JpegImage::doubleDensitySource(source));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            sizes[scale - 1] = gui::decodeJpeg(file.readAll()).size();
+        }
+        EXPECT_EQ(sizes[1], sizes[0] * 2);
+    }
+}
+
+// Every text reads under every colour scheme: those on the white form stay dark on it, those in
+// the boxes follow the scheme with their boxes.
+class Form1Colours : public testing::TestWithParam<const char*> {};
+
+TEST_P(Form1Colours, EveryTextReads) {
+    const legibility::SchemeInUse scheme(GetParam());
+    Form f;
+    f.paste(1, QStringLiteral("195"));  // a report with every value and the conclusion
+    auto* window = &f.form;
+    legibility::expectEveryTextReads(window);  // on every page
+
+    const auto* report = f.find<QGroupBox>(QStringLiteral("GroupBox1"));
+    QStyleOptionGroupBox option;
+    option.initFrom(report);
+    option.text = report->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    EXPECT_TRUE(
+        legibility::reads(window, report,
+                          report->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                          QStyle::SC_GroupBoxLabel, report)));
+    const QTabBar* tabs = f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))
+            << "tab " << tab;
+    }
+    EXPECT_TRUE(f.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, Form1Colours, testing::ValuesIn(legibility::kSchemes),
+                         legibility::schemeTestName);
+
+}  // namespace
