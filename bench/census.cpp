@@ -96,6 +96,7 @@ struct ExactDifferences {
     TextsByDifference width, outer, inner, profile, conclusion;
 };
 
+// The form's names of the report's figures, in their order, for the census's messages.
 constexpr std::array<const char*, sizecompare::core::ComparisonRun::kMaxWrites> kLabels = {
     "Label8",  "Label10", "Label12", "Label24", "Label16", "Label17", "Label18",
     "Label25", "Label20", "Label21", "Label22", "Label26", "Label27"};
@@ -128,13 +129,14 @@ void censusOf(const std::vector<Size>& sizes, const std::vector<std::array<std::
             const Size& n = sizes[j];
             const sizecompare::core::ComparisonRun run = sizecompare::core::compareSizes(
                 {o.widthText, o.aspectText, o.rimText, n.widthText, n.aspectText, n.rimText}, U'.');
-            bool inOrder = run.count == kLabels.size() && !run.failure;
-            for (std::size_t k = 0; inOrder && k < kLabels.size(); ++k)
-                inOrder =
-                    std::strcmp(sizecompare::core::labelName(run.writes[k].label), kLabels[k]) == 0;
+            // The figures are written in the order of ReportFigure.
+            bool inOrder =
+                run.count == sizecompare::core::ComparisonRun::kMaxWrites && !run.failure;
+            for (std::size_t k = 0; inOrder && k < run.count; ++k)
+                inOrder = static_cast<std::size_t>(run.writes[k].figure) == k;
             if (!inOrder) {
-                tally.note(tally.failedRuns, o, n, "run", std::to_string(run.count) + " labels",
-                           "13 labels in order");
+                tally.note(tally.failedRuns, o, n, "run", std::to_string(run.count) + " figures",
+                           "13 figures in order");
                 continue;
             }
             auto text = [&](std::size_t k) -> const std::string& { return run.writes[k].text; };

@@ -1,7 +1,6 @@
 #include "sizecompare/core/comparison.h"
 
 #include <cstddef>
-#include <iterator>
 #include <string_view>
 
 #include "runtime/errors.h"
@@ -29,15 +28,15 @@ class Run {
         return runtime::textToFloat(texts_[static_cast<std::size_t>(box - 1)], separator_);
     }
 
-    // The number text goes straight into the label's string, with no string of its own.
-    void write(ReportLabel label, double value) {
+    // The number text goes straight into the figure's string, with no string of its own.
+    void write(ReportFigure figure, double value) {
         char text[runtime::kMaxFloatText];
-        write(label, std::string_view(text, runtime::writeFloatText(value, separator_, text)));
+        write(figure, std::string_view(text, runtime::writeFloatText(value, separator_, text)));
     }
 
-    void write(ReportLabel label, std::string_view text) {
-        LabelWrite& w = result.writes[result.count++];
-        w.label = label;
+    void write(ReportFigure figure, std::string_view text) {
+        FigureWrite& w = result.writes[result.count++];
+        w.figure = figure;
         w.text.assign(text);
     }
 
@@ -49,7 +48,7 @@ class Run {
         std::size_t size = prefix.copy(text, prefix.size());
         size += runtime::writeFloatText(amount, separator_, text + size);
         size += kMillimetres.copy(text + size, kMillimetres.size());
-        write(ReportLabel::Label27, std::string_view(text, size));
+        write(ReportFigure::kConclusion, std::string_view(text, size));
     }
 
     ComparisonRun& result;
@@ -62,13 +61,22 @@ class Run {
 const Extended kHundred = Extended::fromInt(100);
 const Extended kTwo = Extended::fromInt(2);
 
+// One size's D = ((w * a) / 100) * 2 + r * 25.4 and C = r * 25.4 in millimetres, each stored as a
+// double as the report stores it (EOverflow beyond that range).
+double outerDiameter(Extended width, Extended aspect, Extended rim) {
+    const Extended twiceProfile = ((width * aspect) / kHundred) * kTwo;  // kept in extended
+    return store(twiceProfile + rim * Extended::inchMillimetres());
+}
+
+double rimDiameter(Extended rim) { return store(rim * Extended::inchMillimetres()); }
+
 // D from its own three conversions, read in the boxes' order: of two rejected texts, the first
 // box's is the one reported.
 double outerDiameter(const Run& run, int widthBox) {
     const Extended w = run.read(widthBox);
     const Extended a = run.read(widthBox + 1);
     const Extended r = run.read(widthBox + 2);
-    return core::outerDiameter(w, a, r);
+    return outerDiameter(w, a, r);
 }
 
 double innerDiameter(const Run& run, int widthBox) { return rimDiameter(run.read(widthBox + 2)); }
@@ -85,36 +93,36 @@ double difference(double newer, double older) {
 
 void compare(Run& run) {
     const double oldA = store(run.read(1));
-    run.write(ReportLabel::Label8, oldA);
+    run.write(ReportFigure::kRecommendedWidth, oldA);
     const double oldD = outerDiameter(run, 1);
-    run.write(ReportLabel::Label10, oldD);
+    run.write(ReportFigure::kRecommendedOuterDiameter, oldD);
     const double oldC = innerDiameter(run, 1);
-    run.write(ReportLabel::Label12, oldC);
+    run.write(ReportFigure::kRecommendedRimDiameter, oldC);
     const double oldB = profileHeight(run, 1);
-    run.write(ReportLabel::Label24, oldB);
+    run.write(ReportFigure::kRecommendedProfileHeight, oldB);
 
     const double newA = store(run.read(4));
-    run.write(ReportLabel::Label16, newA);
+    run.write(ReportFigure::kNewWidth, newA);
     const double newD = outerDiameter(run, 4);
-    run.write(ReportLabel::Label17, newD);
+    run.write(ReportFigure::kNewOuterDiameter, newD);
     const double newC = innerDiameter(run, 4);
-    run.write(ReportLabel::Label18, newC);
+    run.write(ReportFigure::kNewRimDiameter, newC);
     const double newB = profileHeight(run, 4);
-    run.write(ReportLabel::Label25, newB);
+    run.write(ReportFigure::kNewProfileHeight, newB);
 
     const double dA = difference(newA, oldA);
     const double dD = difference(newD, oldD);
     const double dC = difference(newC, oldC);
     const double dB = difference(newB, oldB);
-    run.write(ReportLabel::Label20, dA);
-    run.write(ReportLabel::Label21, dD);
-    run.write(ReportLabel::Label22, dC);
-    run.write(ReportLabel::Label26, dB);
+    run.write(ReportFigure::kWidthDifference, dA);
+    run.write(ReportFigure::kOuterDiameterDifference, dD);
+    run.write(ReportFigure::kRimDiameterDifference, dC);
+    run.write(ReportFigure::kProfileHeightDifference, dB);
 
     // How much the car rises: half the change of the outer diameter.
     const double t = store(Extended::fromDouble(dD) / kTwo);
     if (t == 0) {
-        run.write(ReportLabel::Label27, "Вывод: Высота Вашего Автомобиля осталось прежней");
+        run.write(ReportFigure::kConclusion, "Вывод: Высота Вашего Автомобиля осталось прежней");
     } else if (t > 0) {
         run.writeConclusion("Вывод: Ваш Автомобиль станет выше на ", t);
     } else {
@@ -123,21 +131,6 @@ void compare(Run& run) {
 }
 
 }  // namespace
-
-const char* labelName(ReportLabel label) {
-    static constexpr const char* kNames[] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
-                                             "Label17", "Label18", "Label25", "Label20", "Label21",
-                                             "Label22", "Label26", "Label27"};
-    static_assert(std::size(kNames) == ComparisonRun::kMaxWrites);
-    return kNames[static_cast<std::size_t>(label)];
-}
-
-double outerDiameter(Extended width, Extended aspect, Extended rim) {
-    const Extended twiceProfile = ((width * aspect) / kHundred) * kTwo;  // kept in extended
-    return store(twiceProfile + rim * Extended::inchMillimetres());
-}
-
-double rimDiameter(Extended rim) { return store(rim * Extended::inchMillimetres()); }
 
 ComparisonRun compareSizes(const std::array<std::string_view, 6>& texts, char32_t separator) {
     ComparisonRun result;  // built in place: returned without a copy of its texts

@@ -44,27 +44,41 @@ QString resourceText(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// The report's values as a screen reader names them: the row's caption, the column, the value.
+// The report's figures in the form, in the order of core::ReportFigure: the label that shows each
+// and, for screen readers, the caption of its row and its column. A value alone ("185") tells a
+// listener nothing; its name carries its row and column. The conclusion needs none: its text says
+// it all, and Qt announces each new text of an unnamed label.
 using LabelOfForm = gui::AutoSizeLabel* Ui::Form1::*;
-struct ValueCell {
+struct ReportCell {
     LabelOfForm value;
-    LabelOfForm row;  // the caption of the value's row
+    LabelOfForm row;  // null for the conclusion
     const char* column;
 };
-constexpr ValueCell kValueCells[] = {
-    {&Ui::Form1::Label8, &Ui::Form1::Label7, "старый размер"},
-    {&Ui::Form1::Label16, &Ui::Form1::Label7, "новый размер"},
-    {&Ui::Form1::Label20, &Ui::Form1::Label7, "сравнение"},
-    {&Ui::Form1::Label24, &Ui::Form1::Label23, "старый размер"},
-    {&Ui::Form1::Label25, &Ui::Form1::Label23, "новый размер"},
-    {&Ui::Form1::Label26, &Ui::Form1::Label23, "сравнение"},
-    {&Ui::Form1::Label12, &Ui::Form1::Label11, "старый размер"},
-    {&Ui::Form1::Label18, &Ui::Form1::Label11, "новый размер"},
-    {&Ui::Form1::Label22, &Ui::Form1::Label11, "сравнение"},
-    {&Ui::Form1::Label10, &Ui::Form1::Label9, "старый размер"},
-    {&Ui::Form1::Label17, &Ui::Form1::Label9, "новый размер"},
-    {&Ui::Form1::Label21, &Ui::Form1::Label9, "сравнение"},
-};
+constexpr const char* kRecommendedColumn = "старый размер";
+constexpr const char* kNewColumn = "новый размер";
+constexpr const char* kDifferenceColumn = "сравнение";
+constexpr std::array<ReportCell, core::ComparisonRun::kMaxWrites> kReport = {{
+    {&Ui::Form1::Label8, &Ui::Form1::Label7, kRecommendedColumn},
+    {&Ui::Form1::Label10, &Ui::Form1::Label9, kRecommendedColumn},
+    {&Ui::Form1::Label12, &Ui::Form1::Label11, kRecommendedColumn},
+    {&Ui::Form1::Label24, &Ui::Form1::Label23, kRecommendedColumn},
+    {&Ui::Form1::Label16, &Ui::Form1::Label7, kNewColumn},
+    {&Ui::Form1::Label17, &Ui::Form1::Label9, kNewColumn},
+    {&Ui::Form1::Label18, &Ui::Form1::Label11, kNewColumn},
+    {&Ui::Form1::Label25, &Ui::Form1::Label23, kNewColumn},
+    {&Ui::Form1::Label20, &Ui::Form1::Label7, kDifferenceColumn},
+    {&Ui::Form1::Label21, &Ui::Form1::Label9, kDifferenceColumn},
+    {&Ui::Form1::Label22, &Ui::Form1::Label11, kDifferenceColumn},
+    {&Ui::Form1::Label26, &Ui::Form1::Label23, kDifferenceColumn},
+    {&Ui::Form1::Label27, nullptr, nullptr},
+}};
+
+void nameForScreenReaders(const Ui::Form1& form, const ReportCell& cell) {
+    if (!cell.row) return;
+    gui::AutoSizeLabel* label = form.*cell.value;
+    label->setAccessibleName(
+        gui::figureName((form.*cell.row)->text(), QString::fromUtf8(cell.column), label->text()));
+}
 
 QString entryText(std::string_view entry) {
     return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
@@ -106,7 +120,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     ui_->Memo2->setPlainText(advertisement);
     ui_->RichEdit1->setPlainText(resourceText(QStringLiteral(":/sizecompare/texts/reference.txt")));
 
-    for (const ValueCell& cell : kValueCells) nameForScreenReaders((*ui_).*cell.value);
+    for (const ReportCell& cell : kReport) nameForScreenReaders(*ui_, cell);
 
     // The sizes 185/65 R13 against 205/70 R15 at start-up.
     fillSizeBox(ui_->ComboBox1, core::kWidths, "185");
@@ -184,34 +198,11 @@ void TForm1::Button1Click(const core::SizeTexts& texts) {
     const core::ComparisonRun run =
         core::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
-        gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
-        label->setText(QString::fromStdString(run.writes[i].text));
-        nameForScreenReaders(label);
+        const ReportCell& cell = kReport[static_cast<std::size_t>(run.writes[i].figure)];
+        ((*ui_).*cell.value)->setText(QString::fromStdString(run.writes[i].text));
+        nameForScreenReaders(*ui_, cell);
     }
     if (run.failure) std::rethrow_exception(run.failure);
-}
-
-gui::AutoSizeLabel* TForm1::reportLabel(core::ReportLabel label) const {
-    // In the order of core::ReportLabel.
-    using Member = gui::AutoSizeLabel* Ui::Form1::*;
-    static constexpr std::array<Member, core::ComparisonRun::kMaxWrites> kReport = {
-        &Ui::Form1::Label8,  &Ui::Form1::Label10, &Ui::Form1::Label12, &Ui::Form1::Label24,
-        &Ui::Form1::Label16, &Ui::Form1::Label17, &Ui::Form1::Label18, &Ui::Form1::Label25,
-        &Ui::Form1::Label20, &Ui::Form1::Label21, &Ui::Form1::Label22, &Ui::Form1::Label26,
-        &Ui::Form1::Label27,
-    };
-    return (*ui_).*kReport[static_cast<std::size_t>(label)];
-}
-
-// A value alone ("185") tells a listener nothing; its name carries its row and column. The
-// conclusion needs none: its text says it all, and Qt announces each new text of an unnamed label.
-void TForm1::nameForScreenReaders(gui::AutoSizeLabel* label) const {
-    for (const ValueCell& cell : kValueCells) {
-        if ((*ui_).*cell.value != label) continue;
-        label->setAccessibleName(gui::figureName(((*ui_).*cell.row)->text(),
-                                                 QString::fromUtf8(cell.column), label->text()));
-        return;
-    }
 }
 
 }  // namespace sizecompare::window

@@ -19,7 +19,6 @@ class AutoSizeLabel;
 }
 
 namespace sizecompare::core {
-enum class ReportLabel;
 struct SizeTexts;
 }  // namespace sizecompare::core
 
@@ -48,13 +47,11 @@ class TForm1 : public QWidget {
   private:
     // Event handlers; Qt calls Button1Click through gui::Application::guard.
 
-    // Reads the six sizes, writes the report labels in order and, when a text is rejected or a
+    // Reads the six sizes, writes the report's figures in order and, when a text is rejected or a
     // result overflows, throws that failure after the labels written so far.
     void Button1Click(const core::SizeTexts& texts);
 
     void tabsInTheDesktopsColours();
-    gui::AutoSizeLabel* reportLabel(core::ReportLabel label) const;
-    void nameForScreenReaders(gui::AutoSizeLabel* label) const;
 
     // The six pickers' texts, read once for a change.
     core::SizeTexts sizeTexts() const;

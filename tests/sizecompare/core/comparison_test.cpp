@@ -12,11 +12,24 @@ namespace {
 
 using sizecompare::core::compareSizes;
 using sizecompare::core::ComparisonRun;
+using sizecompare::core::ReportFigure;
 
 // The label order of a full run.
-const char* const kOrder[13] = {"Label8",  "Label10", "Label12", "Label24", "Label16",
-                                "Label17", "Label18", "Label25", "Label20", "Label21",
-                                "Label22", "Label26", "Label27"};
+// The report's figures in the order in which a full run writes them.
+using F = ReportFigure;
+const F kOrder[13] = {F::kRecommendedWidth,
+                      F::kRecommendedOuterDiameter,
+                      F::kRecommendedRimDiameter,
+                      F::kRecommendedProfileHeight,
+                      F::kNewWidth,
+                      F::kNewOuterDiameter,
+                      F::kNewRimDiameter,
+                      F::kNewProfileHeight,
+                      F::kWidthDifference,
+                      F::kOuterDiameterDifference,
+                      F::kRimDiameterDifference,
+                      F::kProfileHeightDifference,
+                      F::kConclusion};
 
 std::vector<std::string> texts(const ComparisonRun& run) {
     std::vector<std::string> out;
@@ -51,8 +64,7 @@ TEST_P(FullRunTest, WritesAllLabelsInOrder) {
     const ComparisonRun run = compareSizes(row.sizes, row.separator);
     EXPECT_EQ(failureMessage(run), "");
     ASSERT_EQ(run.count, 13u);
-    for (std::size_t i = 0; i < 13; ++i)
-        EXPECT_STREQ(labelName(run.writes[i].label), kOrder[i]) << i;
+    for (std::size_t i = 0; i < 13; ++i) EXPECT_EQ(run.writes[i].figure, kOrder[i]) << i;
     EXPECT_EQ(texts(run), row.expected);
 }
 
@@ -104,7 +116,7 @@ struct PartialRun {
     const char* name;
     std::array<std::string_view, 6> sizes;
     char32_t separator;
-    std::vector<std::string> expectedLabels;  // labels written before the failure
+    std::vector<ReportFigure> expectedFigures;  // figures written before the failure
     std::string message;
 };
 
@@ -115,17 +127,15 @@ class PartialRunTest : public testing::TestWithParam<PartialRun> {};
 TEST_P(PartialRunTest, StopsAfterThePrefix) {
     const PartialRun& row = GetParam();
     const ComparisonRun run = compareSizes(row.sizes, row.separator);
-    std::vector<std::string> labels;
-    for (std::size_t i = 0; i < run.count; ++i) labels.emplace_back(labelName(run.writes[i].label));
-    EXPECT_EQ(labels, row.expectedLabels);
+    std::vector<ReportFigure> figures;
+    for (std::size_t i = 0; i < run.count; ++i) figures.push_back(run.writes[i].figure);
+    EXPECT_EQ(figures, row.expectedFigures);
     EXPECT_EQ(failureMessage(run), row.message);
 }
 
-const std::vector<std::string> kOldSize = {"Label8", "Label10", "Label12", "Label24"};
-const std::vector<std::string> kOldSizeAndNewWidth = {"Label8", "Label10", "Label12", "Label24",
-                                                      "Label16"};
-const std::vector<std::string> kAllSizes = {"Label8",  "Label10", "Label12", "Label24",
-                                            "Label16", "Label17", "Label18", "Label25"};
+const std::vector<ReportFigure> kOldSize(kOrder, kOrder + 4);
+const std::vector<ReportFigure> kOldSizeAndNewWidth(kOrder, kOrder + 5);
+const std::vector<ReportFigure> kAllSizes(kOrder, kOrder + 8);
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -133,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PartialRun{"SingleSpaceWidth", {" ", "65", "13", "205", "70", "15"}, U'.', {},
                    "' ' is not a valid floating point value"},
-        PartialRun{"EmptyOldAspect", {"185", "", "13", "205", "70", "15"}, U'.', {"Label8"},
+        PartialRun{"EmptyOldAspect", {"185", "", "13", "205", "70", "15"}, U'.', {F::kRecommendedWidth},
                    "'' is not a valid floating point value"},
-        PartialRun{"BadOldRim", {"185", "65", "1 3", "205", "70", "15"}, U'.', {"Label8"},
+        PartialRun{"BadOldRim", {"185", "65", "1 3", "205", "70", "15"}, U'.', {F::kRecommendedWidth},
                    "'1 3' is not a valid floating point value"},
         PartialRun{"BadNewWidth", {"185", "65", "13", "abc", "70", "15"}, U'.', kOldSize,
                    "'abc' is not a valid floating point value"},
@@ -154,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         PartialRun{"WidthBeyondDoubleInExtended", {"1e400", "65", "13", "205", "70", "15"}, U'.',
                    {}, "Floating point overflow"},
         PartialRun{"OuterDiameterOverflows", {"1e300", "1e10", "13", "205", "70", "15"}, U'.',
-                   {"Label8"}, "Floating point overflow"},
+                   {F::kRecommendedWidth}, "Floating point overflow"},
         PartialRun{"DifferenceOverflows", {"1e306", "8500", "13", "-1e306", "8500", "15"}, U'.',
                    kAllSizes, "Floating point overflow"},
         PartialRun{"ExponentBeyondExtended", {"185", "65", "13", "1e5000", "70", "15"}, U'.',
@@ -174,8 +184,8 @@ TEST(ComparisonTest, LongRimShowsFifteenDigits) {
     const ComparisonRun run =
         compareSizes({"185", "65", "13", "205", "70", "13,000000000001"}, U',');
     ASSERT_EQ(run.count, 13u);
-    EXPECT_EQ(run.writes[5].text, "617,200000000025");       // Label17
-    EXPECT_EQ(run.writes[10].text, "2,54090082307812E-11");  // Label22
+    EXPECT_EQ(run.writes[5].text, "617,200000000025");       // the new D
+    EXPECT_EQ(run.writes[10].text, "2,54090082307812E-11");  // the difference of C
 }
 
 TEST(ComparisonTest, OddValuesReadAsNumbers) {

@@ -15,7 +15,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,6 +24,8 @@
 #include "support/list_sizes.h"
 
 namespace {
+
+using sizecompare::core::ReportFigure;
 
 // value / 10^scale as a decimal text, trailing zeros kept (the reader does not mind).
 std::string decimal(std::int64_t value, int scale) {
@@ -43,9 +44,10 @@ double nearest(const std::string& text) {
     return d;
 }
 
-std::string labelText(const sizecompare::core::ComparisonRun& run, const char* label) {
+std::string figureText(const sizecompare::core::ComparisonRun& run,
+                       sizecompare::core::ReportFigure figure) {
     for (std::size_t k = 0; k < run.count; ++k)
-        if (std::strcmp(labelName(run.writes[k].label), label) == 0) return run.writes[k].text;
+        if (run.writes[k].figure == figure) return run.writes[k].text;
     return "(not written)";
 }
 
@@ -66,11 +68,11 @@ TEST(ComparisonSweep, StoredOuterDiameterIsTheNearestDouble) {
         const std::string w = std::to_string(s.width), a = std::to_string(s.aspect),
                           r = std::to_string(s.rim);
         const auto run = sizecompare::core::compareSizes({refWidth, "100", "0", w, a, r}, U'.');
-        const std::string shown = labelText(run, "Label21");
+        const std::string shown = figureText(run, ReportFigure::kOuterDiameterDifference);
         if (shown != expected && ++wrong <= 10) {
             ADD_FAILURE() << w << "/" << a << " R" << r << " against width " << refWidth
-                          << ": Label21 \"" << shown << "\", nearest double gives \"" << expected
-                          << "\"";
+                          << ": the difference of D \"" << shown << "\", nearest double gives \""
+                          << expected << "\"";
         }
     }
     EXPECT_EQ(wrong, 0);
@@ -91,8 +93,10 @@ TEST(ComparisonSweep, StoredInnerDiameterIsTheNearestDouble) {
                   runtime::floatToText(c - ref, U'.'));
         ASSERT_NE(runtime::floatToText(std::nextafter(c, 0.0) - ref, U'.'),
                   runtime::floatToText(c - ref, U'.'));
-        EXPECT_EQ(labelText(run, "Label21"), runtime::floatToText(c - ref, U'.'));
-        EXPECT_EQ(labelText(run, "Label18"), labelText(run, "Label17"));
+        EXPECT_EQ(figureText(run, ReportFigure::kOuterDiameterDifference),
+                  runtime::floatToText(c - ref, U'.'));
+        EXPECT_EQ(figureText(run, ReportFigure::kNewRimDiameter),
+                  figureText(run, ReportFigure::kNewOuterDiameter));
     }
 }
 

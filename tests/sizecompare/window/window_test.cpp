@@ -49,14 +49,10 @@ namespace {
 
 using Report = std::map<QString, QString>;
 
-// The report's labels by their object names.
+// The report's labels by their object names in the form, in the order in which a run writes them.
 std::vector<QString> reportLabels() {
-    std::vector<QString> names;
-    for (std::size_t i = 0; i < sizecompare::core::ComparisonRun::kMaxWrites; ++i) {
-        names.push_back(
-            sizecompare::core::labelName(static_cast<sizecompare::core::ReportLabel>(i)));
-    }
-    return names;
+    return {"Label8",  "Label10", "Label12", "Label24", "Label16", "Label17", "Label18",
+            "Label25", "Label20", "Label21", "Label22", "Label26", "Label27"};
 }
 
 Report startReport() {
