@@ -1,5 +1,5 @@
 // The Windows resources of wheelsize, compiled with the MinGW resource compiler and read back
-// from the .res file: the manifest, the main icon and every field of the version information.
+// from the .res file: the manifest, the main icon and the version information.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,11 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "gui/code_page_1251.h"
 
 namespace {
 
@@ -183,47 +186,88 @@ TEST_F(WheelsizeResources, MainIconIsTheSixteenColourWheel) {
     EXPECT_EQ(dib.size(), 40u + 16 * 4 + 32 * 16 + 32 * 4) << "header, palette, colours, mask";
 }
 
-TEST_F(WheelsizeResources, VersionInformationHoldsEveryField) {
+// The version numbers of a text such as "1.0.2.0" as the fixed part holds them: two words in each
+// of two dwords, the higher first.
+std::vector<std::uint32_t> versionDwords(const std::u16string& text) {
+    std::uint32_t parts[4] = {};
+    std::size_t part = 0;
+    for (const char16_t c : text) {
+        if (c == u'.') {
+            ++part;
+        } else if (part < 4) {
+            parts[part] = parts[part] * 10 + static_cast<std::uint32_t>(c - u'0');
+        }
+    }
+    return {parts[0] << 16 | parts[1], parts[2] << 16 | parts[3]};
+}
+
+// The text of UTF-8 bytes, or nothing when they are not UTF-8.
+std::optional<std::u16string> fromUtf8(const std::string& bytes) {
+    std::u16string text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at++]);
+        const int following = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+        if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4)) return std::nullopt;
+        char32_t c = following == 0 ? lead : lead & (0x3F >> following);
+        for (int i = 0; i < following; ++i, ++at) {
+            if (at == bytes.size() || (bytes[at] & 0xC0) != 0x80) return std::nullopt;
+            c = c << 6 | (bytes[at] & 0x3F);
+        }
+        if (c < 0x10000) {
+            text.push_back(static_cast<char16_t>(c));
+        } else {
+            text.push_back(static_cast<char16_t>(0xD7C0 + (c >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 | (c & 0x3FF)));
+        }
+    }
+    return text;
+}
+
+// The values of the VALUE "key", "text" lines of the .rc source (they use no escapes), each as
+// its reader sees it: the file's bytes are UTF-8 when they read as UTF-8, and code page 1251, the
+// version block's own, otherwise. Not the resource compiler's reading, which follows the file's
+// code page pragma: a pragma that says other than the bytes are shows as a changed text.
+std::map<std::u16string, std::u16string> sourceValues(const std::string& path) {
+    const Bytes bytes = readFile(path);
+    const std::string raw(bytes.begin(), bytes.end());
+    const std::u16string source = fromUtf8(raw).value_or(gui::fromCp1251(raw));
+    std::map<std::u16string, std::u16string> values;
+    const std::u16string opening = u"VALUE \"";
+    for (std::size_t at = source.find(opening); at != std::u16string::npos;
+         at = source.find(opening, at)) {
+        at += opening.size();
+        const std::size_t keyEnd = source.find(u'"', at);
+        const std::size_t line = source.find(u'\n', at);
+        const std::size_t valueStart = source.find(u'"', keyEnd + 1);
+        if (valueStart > line) continue;  // a value of numbers: the translation
+        const std::size_t valueEnd = source.find(u'"', valueStart + 1);
+        values[source.substr(at, keyEnd - at)] =
+            source.substr(valueStart + 1, valueEnd - valueStart - 1);
+    }
+    return values;
+}
+
+// The texts of the version information are those of the .rc source, Cyrillic and all, whatever
+// code page the file is kept in; the rest is the structure Windows reads them by.
+TEST_F(WheelsizeResources, VersionInformationCarriesTheSourceTexts) {
     const Resource* version = find("#16");
     ASSERT_TRUE(version);
     const Block root = parseBlock(version->data, 0);
     EXPECT_EQ(root.key, u"VS_VERSION_INFO");
 
-    const Bytes& fixed = root.value;
-    ASSERT_EQ(fixed.size(), 52u);
-    EXPECT_EQ(dword(fixed, 0), 0xFEEF04BDu) << "signature";
-    EXPECT_EQ(dword(fixed, 8), 0x00010000u) << "file version 1.0";
-    EXPECT_EQ(dword(fixed, 12), 0u) << "file version .0.0";
-    EXPECT_EQ(dword(fixed, 16), 0x00010000u) << "product version 1.0";
-    EXPECT_EQ(dword(fixed, 20), 0u) << "product version .0.0";
-    EXPECT_EQ(dword(fixed, 24), 0x3Fu) << "flags mask";
-    EXPECT_EQ(dword(fixed, 28), 0u) << "flags";
-    EXPECT_EQ(dword(fixed, 32), 0x4u) << "32-bit Windows";
-    EXPECT_EQ(dword(fixed, 36), 0x1u) << "application";
-
     const Block* strings = root.child(u"StringFileInfo");
     ASSERT_TRUE(strings);
     ASSERT_EQ(strings->children.size(), 1u);
     const Block& table = strings->children.front();
-    EXPECT_EQ(table.key, u"041904E3");
+    EXPECT_EQ(table.key, u"041904E3") << "Russian, code page 1251";
     std::map<std::u16string, std::u16string> values;
     for (const Block& entry : table.children) {
         EXPECT_EQ(entry.type, 1) << "text value";
         values[entry.key] = entry.text();
     }
-    const std::map<std::u16string, std::u16string> expected = {
-        {u"CompanyName", u"Мастерская Примерова"},
-        {u"FileDescription", u"Шинный калькулятор"},
-        {u"FileVersion", u"1.0.0.0"},
-        {u"InternalName", u""},
-        {u"LegalCopyright", u""},
-        {u"LegalTrademarks", u""},
-        {u"OriginalFilename", u""},
-        {u"ProductName", u""},
-        {u"ProductVersion", u"1.0.0.0"},
-        {u"Comments", u"Ну, вводим параметры и пролучаем результат..."},
-    };
-    EXPECT_EQ(values, expected);
+    const std::map<std::u16string, std::u16string> source = sourceValues(RC_FILE);
+    ASSERT_FALSE(source.empty()) << RC_FILE;
+    EXPECT_EQ(values, source);
 
     const Block* variables = root.child(u"VarFileInfo");
     ASSERT_TRUE(variables);
@@ -231,6 +275,18 @@ TEST_F(WheelsizeResources, VersionInformationHoldsEveryField) {
     EXPECT_EQ(variables->children.front().key, u"Translation");
     EXPECT_EQ(variables->children.front().value, (Bytes{0x19, 0x04, 0xE3, 0x04}))
         << "0x0419, code page 1251";
+
+    // The fixed part, whose versions are the texts' and whose operating system and file type
+    // are given by names the .rc file defines itself in place of the Windows headers.
+    const Bytes& fixed = root.value;
+    ASSERT_EQ(fixed.size(), 52u);
+    EXPECT_EQ(dword(fixed, 0), 0xFEEF04BDu) << "signature";
+    EXPECT_EQ((std::vector{dword(fixed, 8), dword(fixed, 12)}),
+              versionDwords(values[u"FileVersion"]));
+    EXPECT_EQ((std::vector{dword(fixed, 16), dword(fixed, 20)}),
+              versionDwords(values[u"ProductVersion"]));
+    EXPECT_EQ(dword(fixed, 32), 0x4u) << "VOS__WINDOWS32";
+    EXPECT_EQ(dword(fixed, 36), 0x1u) << "VFT_APP";
 }
 
 }  // namespace

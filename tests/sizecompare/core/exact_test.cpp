@@ -130,7 +130,8 @@ TEST(ExactRounding, ShowsAtMostFifteenDigits) {
 }
 
 // Pi times a diameter and a kilometre over pi times it, against values worked out with pi to 60
-// digits; x / pi is tried where the exact value lies within 10^-9 of a half.
+// digits; x / pi and pi x are tried where the exact value lies within 10^-9 of a half, and within
+// 10^-39, where pi to 32 digits leaves the figure open.
 TEST(ExactRounding, TakesPiToTheDigitsTheFigureNeeds) {
     using sizecompare::core::roundedOverPi;
     using sizecompare::core::roundedPiTimes;
@@ -145,6 +146,22 @@ TEST(ExactRounding, TakesPiToTheDigitsTheFigureNeeds) {
     EXPECT_EQ(text(roundedOverPi(Exact(1'570'796'327, 1'000'000'000), 0), 0), "1");
     // and just below it: 1,570796326 / pi = 0,49999999975...
     EXPECT_EQ(text(roundedOverPi(Exact(1'570'796'326, 1'000'000'000), 0), 0), "0");
+    // Numbers of 40 digits, the longest read, within a unit of their last digit of 176,5 pi,
+    // 180,5 / pi and 141,5 pi; x / pi and pi x as Python's decimal module gives them at 110 digits
+    // (pi by its documentation's series, not Machin's formula):
+    //   554,4911033585985065886565571488322590608 / pi = 176,4 (38 nines) 87299763...
+    //   57,45493445617421621256703857747768469444 * pi = 180,5 (38 zeros) 21327548...
+    //   444,5353604829557432424640387340496581139 / pi = 141,5 (38 zeros) 16870055...
+    // Pi's bounds at 32 digits lie about 10^-39 either side of it, and each gives one of the two
+    // neighbouring figures: the lower bound's is wrong for the first two, the upper's for the
+    // third.
+    const auto exact = [](const char* digits) {
+        return *sizecompare::core::exactDecimal(digits, U',');
+    };
+    EXPECT_EQ(text(roundedOverPi(exact("554,4911033585985065886565571488322590608"), 0), 0), "176");
+    EXPECT_EQ(text(roundedPiTimes(exact("57,45493445617421621256703857747768469444"), 0), 0),
+              "181");
+    EXPECT_EQ(text(roundedOverPi(exact("444,5353604829557432424640387340496581139"), 0), 0), "142");
 }
 
 }  // namespace
