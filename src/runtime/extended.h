@@ -1,7 +1,8 @@
 #pragma once
 // Extended: the 80-bit double-extended format (1 sign bit, 15-bit exponent biased by 16383,
 // 64-bit significand with an explicit integer bit), computed in software so that every result is
-// the same on every processor and compiler.
+// the same on every processor and compiler. Ours rather than Boost's 80-bit type, which differs
+// from the x87 in additions at an exponent gap of 65 and has no subnormals.
 //
 // Every operation rounds its exact result once, to nearest with ties to even, to 64 significant
 // bits, through one shared rounding routine. Results below the normal range are kept as subnormal
