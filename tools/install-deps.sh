@@ -29,6 +29,8 @@ packages=(
   rsync                   # the Windows SDK's inputs, copied by content (tools/windows-sdk.sh)
   shellcheck shfmt        # tests/style/scripts-check.sh
   clang-format            # tests/style/format-check.sh
+  cmake-format            # tests/style/cmake-check.sh
+  flake8 black            # tests/style/python-check.sh
   # The number core on other processors: cross compilers, and qemu to run the tests
   g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
   qemu-user-static

@@ -76,11 +76,22 @@ BUNDLED = {
     "libjpeg": "libjpeg",
 }
 # The components that Qt builds into those libraries, each with all its parts.
-SEPARATE = {"freetype", "freetype-zlib", "freetype-bdf", "freetype-pcf", "libpng", "pcre2",
-            "pcre2-sljit", "harfbuzz-ng", "libjpeg"}
+SEPARATE = {
+    "freetype",
+    "freetype-zlib",
+    "freetype-bdf",
+    "freetype-pcf",
+    "libpng",
+    "pcre2",
+    "pcre2-sljit",
+    "harfbuzz-ng",
+    "libjpeg",
+}
 IJG_SENTENCE = "This software is based in part on the work of the Independent JPEG Group."
-FREETYPE_CREDIT = ("Portions of this software are copyright © {year} The FreeType Project "
-                   "(www.freetype.org). All rights reserved.")
+FREETYPE_CREDIT = (
+    "Portions of this software are copyright © {year} The FreeType Project "
+    "(www.freetype.org). All rights reserved."
+)
 MINGW_COPYRIGHT = "/usr/share/doc/mingw-w64-{arch}-dev/copyright"
 GCC_COPYRIGHT = "/usr/share/doc/gcc-mingw-w64-base/copyright"
 
@@ -96,8 +107,9 @@ def features(sdk):
         for name in files:
             if re.fullmatch(r"(qconfig|qconfig_p|\w+-config|\w+-config_p)\.h", name):
                 with open(os.path.join(folder, name), encoding="utf-8") as header:
-                    for match in re.finditer(r"^#define QT_FEATURE_(\w+) (-?1)$", header.read(),
-                                             re.M):
+                    for match in re.finditer(
+                        r"^#define QT_FEATURE_(\w+) (-?1)$", header.read(), re.M
+                    ):
                         found[match.group(1)] = match.group(2) == "1"
     if not found:
         fail(f"no Qt configuration headers in {sdk}/include")
@@ -107,11 +119,14 @@ def features(sdk):
 def source_package(sdk, name):
     """(version, original tarball) of the Debian source package `name` kept in the SDK."""
     folder = os.path.join(sdk, "source")
-    dscs = [f for f in sorted(os.listdir(folder)) if f.startswith(name + "_") and f.endswith(".dsc")] \
-        if os.path.isdir(folder) else []
+    dscs = (
+        [f for f in sorted(os.listdir(folder)) if f.startswith(name + "_") and f.endswith(".dsc")]
+        if os.path.isdir(folder)
+        else []
+    )
     if len(dscs) != 1:
         fail(f"not one {name} source package in {folder} (tools/windows-sdk.sh keeps them)")
-    version = dscs[0][len(name) + 1:-len(".dsc")]
+    version = dscs[0][len(name) + 1 : -len(".dsc")]
     upstream = version.split(":")[-1].rsplit("-", 1)[0]
     tarballs = [f for f in os.listdir(folder) if f.startswith(f"{name}_{upstream}.orig.tar.")]
     if len(tarballs) != 1:
@@ -146,8 +161,11 @@ class Tarball:
 
 def qt_tarball_files(path):
     """Qt's attribution files and every licence file they can name."""
-    return Tarball(path, lambda p: p.endswith("qt_attribution.json")
-                   or re.search(r"(LICEN[CS]E|COPYING|FTL\.TXT)[^/]*$", p) is not None)
+    return Tarball(
+        path,
+        lambda p: p.endswith("qt_attribution.json")
+        or re.search(r"(LICEN[CS]E|COPYING|FTL\.TXT)[^/]*$", p) is not None,
+    )
 
 
 def qt_attributions(qt_source):
@@ -169,11 +187,18 @@ def components(sdk):
     jpeg_version, jpeg_tarball = source_package(sdk, "libjpeg-turbo")
     qt_source = qt_tarball_files(qt_tarball)
     jpeg_source = Tarball(jpeg_tarball, lambda p: p in ("LICENSE.md", "README.ijg"))
-    result = [(
-        "qt", "Qt (Qt Base: Qt Core, Qt Gui, Qt Widgets, the Windows plugins)",
-        f"{qt_version.split('+')[0]} (Debian {qt_version}, with changes of ours to its source)",
-        "GNU LGPL 3 or GNU GPL 2 or GNU GPL 3, used here under the GNU GPL 3, whose text is the "
-        "file LICENSE.txt", "Copyright (C) The Qt Company Ltd. and other contributors", [], [])]
+    result = [
+        (
+            "qt",
+            "Qt (Qt Base: Qt Core, Qt Gui, Qt Widgets, the Windows plugins)",
+            f"{qt_version.split('+')[0]} (Debian {qt_version}, with changes of ours to its source)",
+            "GNU LGPL 3 or GNU GPL 2 or GNU GPL 3, used here under the GNU GPL 3, whose text is "
+            "the file LICENSE.txt",
+            "Copyright (C) The Qt Company Ltd. and other contributors",
+            [],
+            [],
+        )
+    ]
     for entry in qt_attributions(qt_source):
         wanted = QT_COMPONENTS.get(entry["Id"])
         if wanted is None:
@@ -187,42 +212,73 @@ def components(sdk):
         else:
             licence_files = entry.get("LicenseFile", "").split()
             licence_files += EXTRA_LICENCE_FILES.get(entry["Id"], [])
-            texts = [(name, qt_source.text(os.path.join(entry["Folder"], name)))
-                     for name in licence_files]
+            texts = [
+                (name, qt_source.text(os.path.join(entry["Folder"], name)))
+                for name in licence_files
+            ]
             notices = []
             if entry["Id"] == "freetype":
                 year = re.search(r"Copyright \(c\) \d+-(\d+) David Turner", entry["Copyright"])
                 notices.append(FREETYPE_CREDIT.format(year=year.group(1) if year else "2022"))
-            result.append((entry["Id"], entry["Name"], entry.get("Version", ""),
-                           f"{entry['License']} ({entry.get('LicenseId', '')})",
-                           entry.get("Copyright", ""), notices, texts))
-    result.append((
-        "libjpeg-turbo", "libjpeg-turbo", f"{jpeg_version.split('-')[0]} (Debian {jpeg_version})",
-        "IJG License, Modified (3-clause) BSD License, zlib License (IJG AND BSD-3-Clause AND Zlib)",
-        jpeg_copyright(jpeg_source), [IJG_SENTENCE],
-        [(name, jpeg_source.text(name)) for name in ("LICENSE.md", "README.ijg")]))
+            result.append(
+                (
+                    entry["Id"],
+                    entry["Name"],
+                    entry.get("Version", ""),
+                    f"{entry['License']} ({entry.get('LicenseId', '')})",
+                    entry.get("Copyright", ""),
+                    notices,
+                    texts,
+                )
+            )
+    result.append(
+        (
+            "libjpeg-turbo",
+            "libjpeg-turbo",
+            f"{jpeg_version.split('-')[0]} (Debian {jpeg_version})",
+            "IJG License, Modified (3-clause) BSD License, zlib License "
+            "(IJG AND BSD-3-Clause AND Zlib)",
+            jpeg_copyright(jpeg_source),
+            [IJG_SENTENCE],
+            [(name, jpeg_source.text(name)) for name in ("LICENSE.md", "README.ijg")],
+        )
+    )
     arch = "i686" if "i686" in os.path.realpath(sdk).rsplit("/", 1)[-1] else "x86-64"
-    result.append((
-        "mingw-w64", "MinGW-w64 runtime (C runtime start-up and helpers, winpthreads)",
-        debian_version(f"mingw-w64-{arch}-dev"),
-        "ZPL 2.1, public domain, MIT, BSD and others, file by file (below)",
-        "Copyright (C) 2009-2016 the mingw-w64 project and others (below)", [],
-        [(MINGW_COPYRIGHT.format(arch=arch), read_text(MINGW_COPYRIGHT.format(arch=arch)))]))
-    result.append((
-        "gcc-runtime", "GCC runtime libraries (libstdc++, libgcc)",
-        debian_version(f"g++-mingw-w64-{arch}-posix"),
-        "GNU GPL 3 with the GCC Runtime Library Exception 3.1",
-        "Copyright (C) Free Software Foundation, Inc.", [],
-        [("GCC Runtime Library Exception", gcc_runtime_exception())]))
+    result.append(
+        (
+            "mingw-w64",
+            "MinGW-w64 runtime (C runtime start-up and helpers, winpthreads)",
+            debian_version(f"mingw-w64-{arch}-dev"),
+            "ZPL 2.1, public domain, MIT, BSD and others, file by file (below)",
+            "Copyright (C) 2009-2016 the mingw-w64 project and others (below)",
+            [],
+            [(MINGW_COPYRIGHT.format(arch=arch), read_text(MINGW_COPYRIGHT.format(arch=arch)))],
+        )
+    )
+    result.append(
+        (
+            "gcc-runtime",
+            "GCC runtime libraries (libstdc++, libgcc)",
+            debian_version(f"g++-mingw-w64-{arch}-posix"),
+            "GNU GPL 3 with the GCC Runtime Library Exception 3.1",
+            "Copyright (C) Free Software Foundation, Inc.",
+            [],
+            [("GCC Runtime Library Exception", gcc_runtime_exception())],
+        )
+    )
     return result
 
 
 def jpeg_copyright(jpeg_source):
     """The copyright lines of libjpeg-turbo's licence files."""
-    lines = re.findall(r"^\s*(Copyright \(C\).*?)\s*(?:<br>)?$", jpeg_source.text("LICENSE.md"),
-                       re.M)
-    ijg = re.search(r"This software is copyright \(C\) (.*?)\.\s+All Rights Reserved",
-                    jpeg_source.text("README.ijg"), re.S)
+    lines = re.findall(
+        r"^\s*(Copyright \(C\).*?)\s*(?:<br>)?$", jpeg_source.text("LICENSE.md"), re.M
+    )
+    ijg = re.search(
+        r"This software is copyright \(C\) (.*?)\.\s+All Rights Reserved",
+        jpeg_source.text("README.ijg"),
+        re.S,
+    )
     if not lines or not ijg:
         fail("no copyright lines in libjpeg-turbo's LICENSE.md and README.ijg")
     return "\n".join(lines + [f"Copyright (C) {' '.join(ijg.group(1).split())}"])
@@ -243,8 +299,11 @@ def read_text(path):
 
 def gcc_runtime_exception():
     text = read_text(GCC_COPYRIGHT)
-    match = re.search(r"^GCC RUNTIME LIBRARY EXCEPTION$.*?copyleft\s+requirements of the license "
-                      r"of GCC\.\n", text, re.S | re.M)
+    match = re.search(
+        r"^GCC RUNTIME LIBRARY EXCEPTION$.*?copyleft\s+requirements of the license " r"of GCC\.\n",
+        text,
+        re.S | re.M,
+    )
     if not match:
         fail(f"no GCC Runtime Library Exception in {GCC_COPYRIGHT}")
     return match.group(0)
@@ -277,7 +336,7 @@ def write(sdk, output):
             parts.append(f"Версия: {version}\n")
         parts.append(f"Лицензия: {licence}\n")
         if copyright:
-            parts.append(f"Авторские права:\n  " + "\n  ".join(copyright.splitlines()) + "\n")
+            parts.append("Авторские права:\n  " + "\n  ".join(copyright.splitlines()) + "\n")
         for notice in notices:
             parts.append(f"Уведомление: {notice}\n")
         for title, text in texts:
@@ -344,10 +403,13 @@ def check(sdk, notices_path, maps):
         if entry["Id"] not in QT_COMPONENTS or entry["Id"] in SEPARATE:
             continue
         base = os.path.normpath(os.path.join(entry["Folder"], entry.get("Path", "")))
-        paths = [os.path.join(entry["Folder"], f.strip(",")) for f in entry.get("Files", "").split()]
+        paths = [
+            os.path.join(entry["Folder"], f.strip(",")) for f in entry.get("Files", "").split()
+        ]
         for name in qt_source.names:
             if re.search(r"\.(c|cc|cpp)$", name) and (
-                    name in paths or (not paths and (name == base or name.startswith(base + "/")))):
+                name in paths or (not paths and (name == base or name.startswith(base + "/")))
+            ):
                 QT_SOURCES.setdefault(os.path.basename(name), entry["Id"])
     status = 0
     for map_path in maps:

@@ -2,9 +2,8 @@
 # Installs the build into STAGE (as DESTDIR, prefix /usr) and fails unless the files there are
 # exactly those listed in EXPECTED, relative to the prefix.
 file(REMOVE_RECURSE "${STAGE}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE}
-                        ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
-                RESULT_VARIABLE status OUTPUT_QUIET)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${STAGE} ${CMAKE_COMMAND} --install
+                        ${BUILD_DIR} --prefix /usr RESULT_VARIABLE status OUTPUT_QUIET)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()

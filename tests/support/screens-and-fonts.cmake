@@ -61,7 +61,9 @@ test_screen(desk-150 [[{ "name": "desk", "width": 2880, "height": 1620, "logical
 test_screen(desk-200 [[{ "name": "desk", "width": 3840, "height": 2160, "logicalDpi": 192,
                          "roomFor": [ "sizecompare", "wheelsize" ] }]])
 # Screens are listed by name, and the first is the primary one, where windows open.
-test_screen(laptop-768 [[{ "name": "1 laptop", "width": 1366, "height": 728,
+test_screen(
+  laptop-768
+  [[{ "name": "1 laptop", "width": 1366, "height": 728,
                            "roomFor": [ "wheelsize" ] },
                          { "name": "2 desk", "x": 1366, "width": 1920, "height": 1080,
                            "roomFor": [ "sizecompare", "wheelsize" ] }]])
