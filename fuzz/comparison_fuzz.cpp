@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (std::size_t i = 0; i < run.count; ++i) {
-        if (static_cast<std::size_t>(run.writes[i].label) != i || run.writes[i].text.empty()) {
+        if (static_cast<std::size_t>(run.writes[i].figure) != i || run.writes[i].text.empty()) {
             std::abort();
         }
     }

@@ -1,7 +1,8 @@
 #pragma once
-// A figure in a table as a screen reader names it: a value alone ("185") tells a listener
-// nothing, so its name carries its row's caption and its column too. And a drawn picture, which
-// a screen reader would otherwise pass over as an unnamed part of its window, announced as one.
+// A figure in a table, shown in its label and named as a screen reader should announce it: a value
+// alone ("185") tells a listener nothing, so its name carries its row's caption and its column
+// too. And a drawn picture, which a screen reader would otherwise pass over as an unnamed part of
+// its window, announced as one.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,8 +18,38 @@ inline QString figureName(const QString& row, const QString& column, const QStri
 }
 
 // Names a figure's label by its row's caption, its column and its current text.
-inline void nameFigure(QLabel* value, const QLabel* row, const char* column) {
-    value->setAccessibleName(figureName(row->text(), QString::fromUtf8(column), value->text()));
+inline void nameFigure(QLabel* value, const QLabel* row, const QString& column) {
+    value->setAccessibleName(figureName(row->text(), column, value->text()));
+}
+
+// A column's heading as it stands in a figure's name, after the row's caption:
+//   "Реальная скорость, км/ч" -> "реальная скорость, км/ч"
+inline QString columnName(const QLabel* heading) {
+    QString name = heading->text();
+    if (!name.isEmpty()) name[0] = name[0].toLower();
+    return name;
+}
+
+// Shows a figure in its label and names the label for screen readers by its row's caption and
+// its column. A figure without a row (a sentence that says it all) goes unnamed: Qt announces each
+// new text of an unnamed label. A template, so that a label whose class hides QLabel::setText
+// (AutoSizeLabel fits its size there) is written through its own.
+template <class Label>
+void showFigure(Label* value, const QString& figure, const QLabel* row, const QString& column) {
+    value->setText(figure);
+    if (row) nameFigure(value, row, column);
+}
+
+// A figure of a page's table, as showFigure takes it.
+struct FigureCell {
+    QLabel* value;
+    QString figure;
+    const QLabel* row;
+    QString column;
+};
+
+inline void showFigure(const FigureCell& cell) {
+    showFigure(cell.value, cell.figure, cell.row, cell.column);
 }
 
 // Every widget of class Picture is met by screen readers as a picture (QAccessible::Graphic), with

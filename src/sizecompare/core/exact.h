@@ -37,6 +37,10 @@ std::optional<Exact> exactDecimal(std::string_view text, char32_t separator);
 // The inch, 25,4 mm exactly.
 Exact inchMillimetres();
 
+// A value as a picture draws it, in a double: a picture's pixels need no more, while every figure
+// shown as a number is worked out exactly.
+inline double drawn(const Exact& x) { return x.convert_to<double>(); }
+
 // No figure is shown with more than this many digits: a longer one would not fit its place on the
 // page. A figure that would is thrown as TooLarge.
 inline constexpr int kMaxShownDigits = 15;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sizecompare/core/exact.h"
+#include "sizecompare/core/tyre.h"
 
 namespace sizecompare::core {
 
@@ -16,73 +17,7 @@ const Exact kKilometre(1'000'000);
 // The odometer's count in kilometres for which the real distance is given.
 constexpr int kOdometerCount = 1000;
 
-struct Size {
-    enum State { kUnreadable, kTooLong, kNoTyre, kTyre } state = kUnreadable;
-    Exact outer;  // mm
-    Exact rim;    // mm
-};
-
-// One size's three texts, in the pickers' order, and its diameters from their exact values.
-Size readSize(const std::array<std::string_view, 6>& texts, std::size_t first, char32_t separator) {
-    Exact width, aspect, rim;
-    const Reading readings[] = {readExact(texts[first], separator, width),
-                                readExact(texts[first + 1], separator, aspect),
-                                readExact(texts[first + 2], separator, rim)};
-    Size size;
-    for (const Reading reading : readings) {
-        if (reading == Reading::kNotANumber) return size;
-    }
-    for (const Reading reading : readings) {
-        if (reading == Reading::kTooLong) size.state = Size::kTooLong;
-    }
-    if (size.state == Size::kTooLong) return size;
-    if (!(width > 0 && aspect > 0 && rim >= 0)) {
-        size.state = Size::kNoTyre;
-        return size;
-    }
-    size.state = Size::kTyre;
-    size.rim = rim * inchMillimetres();
-    size.outer = 2 * width * aspect / 100 + size.rim;
-    return size;
-}
-
-// The sentence for two sizes whose figures cannot be given, or nullopt when they can.
-std::optional<std::string> problemWith(const Size& recommended, const Size& chosen) {
-    const auto either = [&](Size::State state) -> std::optional<std::string_view> {
-        if (recommended.state == state && chosen.state == state) return "both";
-        if (recommended.state == state) return "recommended";
-        if (chosen.state == state) return "chosen";
-        return std::nullopt;
-    };
-    if (const auto which = either(Size::kUnreadable)) {
-        const std::string_view subject = *which == "both" ? "ни рекомендованный, ни новый размер"
-                                         : *which == "recommended" ? "рекомендованный размер"
-                                                                   : "новый размер";
-        return "Не удаётся прочитать " + std::string(subject) +
-               ": ширина, профиль и диаметр диска должны быть числами.";
-    }
-    if (const auto which = either(Size::kTooLong)) {
-        const std::string_view subject = *which == "both" ? "В обоих размерах"
-                                         : *which == "recommended" ? "В рекомендованном размере"
-                                                                   : "В новом размере";
-        return std::string(subject) + " слишком длинное число: страница считает с числами до " +
-               std::to_string(kMostDigits) + " цифр, если записать их полностью.";
-    }
-    if (const auto which = either(Size::kNoTyre)) {
-        const std::string_view subject =
-            *which == "both" ? "Ни рекомендованный, ни новый размер не описывает"
-            : *which == "recommended" ? "Рекомендованный размер не описывает"
-                                      : "Новый размер не описывает";
-        return std::string(subject) +
-               " шину: ширина и профиль должны быть больше нуля, а диаметр диска — не меньше "
-               "нуля.";
-    }
-    return std::nullopt;
-}
-
-double drawn(const Exact& millimetres) { return millimetres.convert_to<double>(); }
-
-void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen, int shownSpeed,
+void fill(SpeedometerReport& report, const Tyre& recommended, const Tyre& chosen, int shownSpeed,
           char32_t separator) {
     const auto text = [separator](const Exact& shown, int decimals) {
         return fixedText(shown, decimals, separator);
@@ -178,9 +113,11 @@ void fill(SpeedometerReport& report, const Size& recommended, const Size& chosen
 SpeedometerReport speedometerReport(const std::array<std::string_view, 6>& texts, int shownSpeed,
                                     char32_t separator) {
     SpeedometerReport report;
-    const Size recommended = readSize(texts, 0, separator);
-    const Size chosen = readSize(texts, 3, separator);
-    if (std::optional<std::string> problem = problemWith(recommended, chosen)) {
+    Tyre recommended, chosen;
+    const TyreReading recommendedReading =
+        readTyre(texts[0], texts[1], texts[2], separator, recommended);
+    const TyreReading chosenReading = readTyre(texts[3], texts[4], texts[5], separator, chosen);
+    if (std::optional<std::string> problem = sizesProblem(recommendedReading, chosenReading)) {
         report.problem = std::move(*problem);
         return report;
     }

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "sizecompare/core/exact.h"
+#include "sizecompare/core/tyre.h"
 
 namespace sizecompare::core {
 
@@ -31,24 +32,6 @@ struct Wheel {
     Exact width;   // mm between the bead seats
     Exact centre;  // the centre plane from the hub face
 };
-
-struct Tyre {
-    Exact width;   // section width, mm
-    Exact rim;     // rim diameter, mm
-    Exact height;  // profile height, mm
-};
-
-// One size's texts in the pickers' order, or nullopt for a size that is unreadable or no tyre.
-std::optional<Tyre> readTyre(const std::array<std::string_view, 6>& sizes, std::size_t first,
-                             char32_t separator) {
-    const std::optional<Exact> width = exactDecimal(sizes[first], separator);
-    const std::optional<Exact> aspect = exactDecimal(sizes[first + 1], separator);
-    const std::optional<Exact> rim = exactDecimal(sizes[first + 2], separator);
-    if (!width || !aspect || !rim || !(*width > 0 && *aspect > 0 && *rim >= 0)) return std::nullopt;
-    return Tyre{*width, *rim * inchMillimetres(), *width * *aspect / 100};
-}
-
-double drawn(const Exact& millimetres) { return millimetres.convert_to<double>(); }
 
 class Writer {
   public:
@@ -247,7 +230,7 @@ void fill(WheelsReport& report, const Inputs& in, const std::optional<Tyre>& tyr
             d.rimRadius = drawn(tyre->rim / 2);
             d.tyreInner = drawn(wheel.centre - tyre->width / 2);
             d.tyreOuter = drawn(wheel.centre + tyre->width / 2);
-            d.tyreRadius = drawn(tyre->rim / 2 + tyre->height);
+            d.tyreRadius = drawn(tyre->outer / 2);
         }
         return d;
     };
@@ -273,8 +256,8 @@ WheelsReport wheelsReport(const WheelTexts& wheels, const std::array<std::string
         return report;
     }
     try {
-        fill(report, std::get<Inputs>(read), readTyre(sizes, 0, separator),
-             readTyre(sizes, 3, separator), separator);
+        fill(report, std::get<Inputs>(read), exactTyre(sizes[0], sizes[1], sizes[2], separator),
+             exactTyre(sizes[3], sizes[4], sizes[5], separator), separator);
     } catch (const TooLarge&) {
         report = WheelsReport{};
         report.problem = "Для этих дисков числа получаются слишком большими, чтобы их показать.";

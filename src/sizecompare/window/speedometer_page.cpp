@@ -60,45 +60,41 @@ void SpeedometerPage::recompute() {
     ui.Figures->setVisible(figures);
     ui.Picture->setWheels(report);
 
-    struct Cell {
-        QLabel* value;
-        const std::string& figure;
-        const QLabel* row;
-        const char* column;
-    };
+    // A column is named by its heading; "Рекомендованный" and "Новый" say what they stand for
+    // only by where they stand, so their names say it.
+    const QString real = gui::columnName(ui.RealHeading);
+    const QString speedDifference = gui::columnName(ui.SpeedDifferenceHeading);
+    const QString recommended = QStringLiteral("рекомендованный размер");
+    const QString chosen = QStringLiteral("новый размер");
+    const QString difference = gui::columnName(ui.DifferenceHeading);
     const std::array<QLabel*, 4> speedRows = this->speedRows();
     const std::array<QLabel*, 4> reals = {ui.Real60, ui.Real90, ui.Real110, ui.Real130};
     const std::array<QLabel*, 4> differences = {ui.SpeedDifference60, ui.SpeedDifference90,
                                                 ui.SpeedDifference110, ui.SpeedDifference130};
     for (std::size_t i = 0; i < speedRows.size(); ++i) {
-        for (const Cell& cell :
-             {Cell{reals[i], report.speeds[i].real, speedRows[i], "реальная скорость, км/ч"},
-              Cell{differences[i], report.speeds[i].difference, speedRows[i], "разница, км/ч"}}) {
-            cell.value->setText(text(cell.figure));
-            gui::nameFigure(cell.value, cell.row, cell.column);
-        }
+        gui::showFigure({reals[i], text(report.speeds[i].real), speedRows[i], real});
+        gui::showFigure(
+            {differences[i], text(report.speeds[i].difference), speedRows[i], speedDifference});
     }
-    const Cell wheels[] = {
-        {ui.DiameterRecommended, report.recommended.diameter, ui.DiameterCaption,
-         "рекомендованный размер"},
-        {ui.DiameterChosen, report.chosen.diameter, ui.DiameterCaption, "новый размер"},
-        {ui.DiameterDifference, report.diameterDifference, ui.DiameterCaption, "разница"},
-        {ui.CircumferenceRecommended, report.recommended.circumference, ui.CircumferenceCaption,
-         "рекомендованный размер"},
-        {ui.CircumferenceChosen, report.chosen.circumference, ui.CircumferenceCaption,
-         "новый размер"},
-        {ui.CircumferenceDifference, report.circumferenceDifference, ui.CircumferenceCaption,
-         "разница"},
-        {ui.RevolutionsRecommended, report.recommended.revolutions, ui.RevolutionsCaption,
-         "рекомендованный размер"},
-        {ui.RevolutionsChosen, report.chosen.revolutions, ui.RevolutionsCaption, "новый размер"},
-        {ui.RevolutionsDifference, report.revolutionsDifference, ui.RevolutionsCaption, "разница"},
-        {ui.DiameterPercent, report.diameterPercent, ui.PercentCaption, "разница"},
+    const gui::FigureCell wheels[] = {
+        {ui.DiameterRecommended, text(report.recommended.diameter), ui.DiameterCaption,
+         recommended},
+        {ui.DiameterChosen, text(report.chosen.diameter), ui.DiameterCaption, chosen},
+        {ui.DiameterDifference, text(report.diameterDifference), ui.DiameterCaption, difference},
+        {ui.CircumferenceRecommended, text(report.recommended.circumference),
+         ui.CircumferenceCaption, recommended},
+        {ui.CircumferenceChosen, text(report.chosen.circumference), ui.CircumferenceCaption,
+         chosen},
+        {ui.CircumferenceDifference, text(report.circumferenceDifference), ui.CircumferenceCaption,
+         difference},
+        {ui.RevolutionsRecommended, text(report.recommended.revolutions), ui.RevolutionsCaption,
+         recommended},
+        {ui.RevolutionsChosen, text(report.chosen.revolutions), ui.RevolutionsCaption, chosen},
+        {ui.RevolutionsDifference, text(report.revolutionsDifference), ui.RevolutionsCaption,
+         difference},
+        {ui.DiameterPercent, text(report.diameterPercent), ui.PercentCaption, difference},
     };
-    for (const Cell& cell : wheels) {
-        cell.value->setText(text(cell.figure));
-        gui::nameFigure(cell.value, cell.row, cell.column);
-    }
+    for (const gui::FigureCell& cell : wheels) gui::showFigure(cell);
     ui.ReverseSentence->setText(text(report.reverseSentence));
     ui.OdometerSentence->setText(text(report.odometerSentence));
     ui.DirectionSentence->setText(text(report.directionSentence));

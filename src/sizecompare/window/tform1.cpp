@@ -74,10 +74,7 @@ constexpr std::array<ReportCell, core::ComparisonRun::kMaxWrites> kReport = {{
 }};
 
 void nameForScreenReaders(const Ui::Form1& form, const ReportCell& cell) {
-    if (!cell.row) return;
-    gui::AutoSizeLabel* label = form.*cell.value;
-    label->setAccessibleName(
-        gui::figureName((form.*cell.row)->text(), QString::fromUtf8(cell.column), label->text()));
+    if (cell.row) gui::nameFigure(form.*cell.value, form.*cell.row, QString::fromUtf8(cell.column));
 }
 
 QString entryText(std::string_view entry) {
@@ -199,8 +196,8 @@ void TForm1::Button1Click(const core::SizeTexts& texts) {
         core::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
     for (std::size_t i = 0; i < run.count; ++i) {
         const ReportCell& cell = kReport[static_cast<std::size_t>(run.writes[i].figure)];
-        ((*ui_).*cell.value)->setText(QString::fromStdString(run.writes[i].text));
-        nameForScreenReaders(*ui_, cell);
+        gui::showFigure((*ui_).*cell.value, QString::fromStdString(run.writes[i].text),
+                        cell.row ? (*ui_).*cell.row : nullptr, QString::fromUtf8(cell.column));
     }
     if (run.failure) std::rethrow_exception(run.failure);
 }

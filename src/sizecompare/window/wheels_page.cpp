@@ -95,47 +95,42 @@ void WheelsPage::recompute() {
     // them says why.
     ui.TyreNote->setText(shown(report.tyreProblem.empty() ? report.tyreNote : report.tyreProblem));
 
-    struct Cell {
-        QLabel* value;
-        const std::string& figure;
+    const QString shift = QStringLiteral("смещение");
+    const gui::FigureCell shifts[] = {
+        {ui.RimInnerShift, shown(report.rimInner), ui.RimInnerCaption, shift},
+        {ui.RimOuterShift, shown(report.rimOuter), ui.RimOuterCaption, shift},
+        {ui.TyreInnerShift, shown(report.tyreInner), ui.TyreInnerCaption, shift},
+        {ui.TyreOuterShift, shown(report.tyreOuter), ui.TyreOuterCaption, shift},
+        {ui.CentrePlaneShift, shown(report.centrePlane), ui.CentrePlaneCaption, shift},
+        {ui.TrackShift, shown(report.track), ui.TrackCaption, QStringLiteral("изменение")},
+    };
+    for (const gui::FigureCell& cell : shifts) gui::showFigure(cell);
+
+    // Each edge's row: both wheels' positions and the change between them.
+    struct Edge {
+        QLabel* recommended;
+        QLabel* chosen;
+        QLabel* change;
+        const core::EdgeRow& figures;
         const QLabel* row;
-        const char* column;
     };
-    const Cell cells[] = {
-        {ui.RimInnerShift, report.rimInner, ui.RimInnerCaption, "смещение"},
-        {ui.RimOuterShift, report.rimOuter, ui.RimOuterCaption, "смещение"},
-        {ui.TyreInnerShift, report.tyreInner, ui.TyreInnerCaption, "смещение"},
-        {ui.TyreOuterShift, report.tyreOuter, ui.TyreOuterCaption, "смещение"},
-        {ui.CentrePlaneShift, report.centrePlane, ui.CentrePlaneCaption, "смещение"},
-        {ui.TrackShift, report.track, ui.TrackCaption, "изменение"},
-        {ui.RimInnerEdgeRecommended, report.rimInnerEdge.recommended, ui.RimInnerEdgeCaption,
-         "рекомендованное колесо, мм от ступицы"},
-        {ui.RimInnerEdgeChosen, report.rimInnerEdge.chosen, ui.RimInnerEdgeCaption,
-         "новое колесо, мм от ступицы"},
-        {ui.RimInnerEdgeChange, report.rimInnerEdge.change, ui.RimInnerEdgeCaption,
-         "изменение, мм"},
-        {ui.RimOuterEdgeRecommended, report.rimOuterEdge.recommended, ui.RimOuterEdgeCaption,
-         "рекомендованное колесо, мм от ступицы"},
-        {ui.RimOuterEdgeChosen, report.rimOuterEdge.chosen, ui.RimOuterEdgeCaption,
-         "новое колесо, мм от ступицы"},
-        {ui.RimOuterEdgeChange, report.rimOuterEdge.change, ui.RimOuterEdgeCaption,
-         "изменение, мм"},
-        {ui.TyreInnerEdgeRecommended, report.tyreInnerEdge.recommended, ui.TyreInnerEdgeCaption,
-         "рекомендованное колесо, мм от ступицы"},
-        {ui.TyreInnerEdgeChosen, report.tyreInnerEdge.chosen, ui.TyreInnerEdgeCaption,
-         "новое колесо, мм от ступицы"},
-        {ui.TyreInnerEdgeChange, report.tyreInnerEdge.change, ui.TyreInnerEdgeCaption,
-         "изменение, мм"},
-        {ui.TyreOuterEdgeRecommended, report.tyreOuterEdge.recommended, ui.TyreOuterEdgeCaption,
-         "рекомендованное колесо, мм от ступицы"},
-        {ui.TyreOuterEdgeChosen, report.tyreOuterEdge.chosen, ui.TyreOuterEdgeCaption,
-         "новое колесо, мм от ступицы"},
-        {ui.TyreOuterEdgeChange, report.tyreOuterEdge.change, ui.TyreOuterEdgeCaption,
-         "изменение, мм"},
+    const Edge edges[] = {
+        {ui.RimInnerEdgeRecommended, ui.RimInnerEdgeChosen, ui.RimInnerEdgeChange,
+         report.rimInnerEdge, ui.RimInnerEdgeCaption},
+        {ui.RimOuterEdgeRecommended, ui.RimOuterEdgeChosen, ui.RimOuterEdgeChange,
+         report.rimOuterEdge, ui.RimOuterEdgeCaption},
+        {ui.TyreInnerEdgeRecommended, ui.TyreInnerEdgeChosen, ui.TyreInnerEdgeChange,
+         report.tyreInnerEdge, ui.TyreInnerEdgeCaption},
+        {ui.TyreOuterEdgeRecommended, ui.TyreOuterEdgeChosen, ui.TyreOuterEdgeChange,
+         report.tyreOuterEdge, ui.TyreOuterEdgeCaption},
     };
-    for (const Cell& cell : cells) {
-        cell.value->setText(shown(cell.figure));
-        gui::nameFigure(cell.value, cell.row, cell.column);
+    for (const Edge& edge : edges) {
+        gui::showFigure({edge.recommended, shown(edge.figures.recommended), edge.row,
+                         QStringLiteral("рекомендованное колесо, мм от ступицы")});
+        gui::showFigure({edge.chosen, shown(edge.figures.chosen), edge.row,
+                         QStringLiteral("новое колесо, мм от ступицы")});
+        gui::showFigure(
+            {edge.change, shown(edge.figures.change), edge.row, QStringLiteral("изменение, мм")});
     }
     ui.OffsetSentence->setText(shown(report.offsetSentence));
     ui.SuspensionSentence->setText(shown(report.suspensionSentence));
