@@ -25,15 +25,39 @@ export LC_ALL=C.UTF-8 # the caption's Cyrillic letters, matched by xdotool
 wine_program_display 1280x1024
 pattern=$(caption_pattern "$caption")
 
+# The mapped windows with the caption, one X id a line, in `ids`; fails when there are none.
+# xdotool ends with an X error, BadWindow, when a window goes while it reads it (Qt and Wine make
+# and drop windows as the program starts): that search found none, and `search_error` keeps the
+# error for the messages. Any other failure of xdotool ends the check with its message. Each
+# search is bounded by what is left of the check's 120 s.
+find_windows() {
+  local left=$((started + 120 - SECONDS)) status=0
+  [ "$left" -gt 0 ] || left=1
+  ids=$(timeout "$left" xdotool search --onlyvisible --name "$pattern" 2>"$work/search") ||
+    status=$?
+  search_error=$(tr -s ' \n' ' ' <"$work/search")
+  search_error=${search_error% }
+  case $status in
+    0) return 0 ;;
+    1) [ -z "$search_error" ] || [[ $search_error == "X Error of failed request: BadWindow "* ]] ||
+      fail "xdotool search failed: $search_error" ;;
+    124) search_error="xdotool search did not answer within the check's 120 s" ;;
+    *) fail "xdotool search ended with status $status: $search_error" ;;
+  esac
+  ids=
+  return 1
+}
+
 # The program's window as it is now, in `window` (X id), `geometry` (WIDTHxHEIGHT) and `colours`
 # (of its screenshot, $work/shot.png); `seen` says what was found, for the messages. Fails while
 # there is not exactly one mapped window with the caption: the first need not be the final one (Qt
 # may make a window again before showing it), and a window can go between two reads of it.
 observe() {
-  local ids WIDTH HEIGHT
+  local WIDTH HEIGHT
   window='' geometry='' colours=''
-  ids=$(xdotool search --onlyvisible --name "$pattern" 2>&1) || ids=
+  find_windows || true
   seen="mapped windows captioned \"$caption\": ${ids//$'\n'/ }"
+  [ -z "$search_error" ] || seen+="; xdotool: $search_error"
   [ -n "$ids" ] && [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
   eval "$(xdotool getwindowgeometry --shell "$ids" 2>/dev/null | grep -E '^(WIDTH|HEIGHT)=[0-9]+$')"
   [ -n "${WIDTH:-}" ] || return 1
@@ -58,23 +82,25 @@ fail() { # MESSAGE: says it, what was seen last and the program's output
   exit 1
 }
 
-# xdotool waits for the window to be mapped, or the program ends first; it looks every half
-# second, and without end, so timeout bounds it.
+# Then looks for the window until it is mapped, the program ends or 120 s pass. A loop of single
+# searches, as xdotool's --sync gives up at the first X error of a window that went meanwhile.
 started=$SECONDS
 started_ns=$(date +%s%N)
 "$WINELOADER" "$program" >"$work/output" 2>&1 </dev/null &
 program_pid=$!
-timeout 120 xdotool search --sync --onlyvisible --name "$pattern" >/dev/null &
-search_pid=$!
-status=0
-wait -n -p ended "$program_pid" "$search_pid" || status=$?
 window='' seen=''
-if [ "$ended" = "$program_pid" ]; then
-  program_pid=
-  kill "$search_pid" 2>/dev/null || true
-  fail "$program ended with status $status before its window was shown"
-fi
-[ "$status" -eq 0 ] || fail "no window \"$caption\" mapped within 120 s"
+until find_windows; do
+  seen="no mapped window captioned \"$caption\""
+  [ -z "$search_error" ] || seen+="; the last search: $search_error"
+  kill -0 "$program_pid" 2>/dev/null || {
+    status=0
+    wait "$program_pid" || status=$?
+    program_pid=
+    fail "$program ended with status $status before its window was shown"
+  }
+  [ $((SECONDS - started)) -lt 120 ] || fail "no window \"$caption\" mapped within 120 s"
+  sleep 0.2
+done
 shown_ms=$((($(date +%s%N) - started_ns) / 1000000))
 echo "window \"$caption\" shown $shown_ms ms after the start"
 
