@@ -20,7 +20,7 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
+    : SizesPage(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
     gui::announceAsPicture<WheelPicture>();
     ui_->setupUi(this);
     for (std::size_t i = 0; i < sizecompare::kTableSpeeds.size(); ++i) {

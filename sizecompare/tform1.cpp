@@ -23,6 +23,7 @@
 #include "regional_settings.h"
 #include "screen_fit.h"
 #include "sizecompare/comparison.h"
+#include "sizecompare/lazy_pages.h"
 #include "sizecompare/size_texts.h"
 #include "sizecompare/speedometer_page.h"
 #include "sizecompare/tyre_sizes.h"
@@ -86,11 +87,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     {
         const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
-        // Pages of their own after the two of the form; their fonts are set with the form's.
-        TabSheet3 = new SpeedometerPage;
-        ui_->PageControl1->addTab(TabSheet3, QStringLiteral("Спидометр и пробег"));
-        TabSheet4 = new WheelsPage;
-        ui_->PageControl1->addTab(TabSheet4, QStringLiteral("Диски и вылет"));
+        // Pages of our own after the two of the form: TabSheet3 and TabSheet4.
+        ownPages_ = new LazyPages(ui_->PageControl1);
+        ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр и пробег"));
+        ownPages_->add<WheelsPage>(QStringLiteral("Диски и вылет"));
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
@@ -117,21 +117,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox5, sizecompare::kAspectRatios, "70");
     fillSizeBox(ui_->ComboBox6, sizecompare::kRims, "15");
 
-    // The pages of their own show the start sizes' figures at once; the report waits for a change.
-    const auto showSizes = [this](const sizecompare::SizeTexts& texts) {
-        TabSheet3->setSizes(texts);
-        TabSheet4->setSizes(texts);
-    };
-    showSizes(sizeTexts());
+    // The pages of our own show the start sizes' figures when first shown; the report waits for
+    // a change.
+    ownPages_->setSizes(sizeTexts());
 
     // Connected only now: the texts the form set up fire nothing. A change reads the six texts
     // once; the pages follow it first, so that they are up to date when the report's error box
     // comes up.
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &gui::ComboBox::changed, this, [this, showSizes] {
+        connect(box, &gui::ComboBox::changed, this, [this] {
             const sizecompare::SizeTexts texts = sizeTexts();
-            showSizes(texts);
+            ownPages_->setSizes(texts);
             gui::Application::guard([this, &texts] { Button1Click(texts); });
         });
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, the speedometer page and the wheels page. Every change of a combo box's
-// text runs Button1Click once, after the speedometer and wheels pages have followed it.
+// the reference page, and the pages of our own (the speedometer, the wheels), each built when first
+// shown. Every change of a combo box's text runs Button1Click once, after the pages of our own have
+// followed it.
 
 #include <QIcon>
 #include <QStringList>
@@ -22,8 +23,7 @@ namespace sizecompare {
 
 enum class ReportLabel;
 struct SizeTexts;
-class SpeedometerPage;
-class WheelsPage;
+class LazyPages;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -57,8 +57,7 @@ class TForm1 : public QWidget {
     sizecompare::SizeTexts sizeTexts() const;
 
     std::unique_ptr<Ui::Form1> ui_;
-    SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
-    WheelsPage* TabSheet4 = nullptr;       // the fourth page, owned by PageControl1
+    LazyPages* ownPages_ = nullptr;  // the third page on, owned by PageControl1
 };
 
 }  // namespace sizecompare

@@ -36,7 +36,8 @@ QString number(const sizecompare::Exact& value, int decimals) {
 
 }  // namespace
 
-WheelsPage::WheelsPage(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
+WheelsPage::WheelsPage(QWidget* parent)
+    : SizesPage(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
     gui::announceAsPicture<CrossSectionPicture>();
     ui_->setupUi(this);
 

@@ -4,10 +4,10 @@
 // keeps the sizes it was last given and works its figures out again whenever they or one of its
 // pickers change.
 
-#include <QWidget>
 #include <memory>
 
 #include "sizecompare/size_texts.h"
+#include "sizecompare/sizes_page.h"
 
 namespace sizecompare::Ui {
 class WheelsPage;
@@ -15,7 +15,7 @@ class WheelsPage;
 
 namespace sizecompare {
 
-class WheelsPage : public QWidget {
+class WheelsPage : public SizesPage {
     Q_OBJECT
 
   public:
@@ -23,7 +23,7 @@ class WheelsPage : public QWidget {
     ~WheelsPage() override;
 
     // The six texts of the first page's pickers.
-    void setSizes(const sizecompare::SizeTexts& texts);
+    void setSizes(const sizecompare::SizeTexts& texts) override;
 
   private:
     void recompute();

@@ -110,6 +110,16 @@ class Form {
     }
     QComboBox* combo(int n) { return find<QComboBox>(QString("ComboBox%1").arg(n)); }
 
+    // Brings a page to the front, as a click on its tab does: a page of our own is built when
+    // first shown, and only then are its controls there to find.
+    void showPage(int index) { find<QTabWidget>("PageControl1")->setCurrentIndex(index); }
+
+    // Every page to the front in turn, then the first one again.
+    void showEveryPage() {
+        auto* pages = find<QTabWidget>("PageControl1");
+        for (int index = pages->count() - 1; index >= 0; --index) pages->setCurrentIndex(index);
+    }
+
     // What a screen reader says of the label.
     QString accessibleName(const char* label) {
         return QAccessible::queryAccessibleInterface(find<QLabel>(label))->text(QAccessible::Name);
@@ -499,10 +509,45 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
     return ink;
 }
 
+// The pages of our own are built when first shown, each for the sizes in force then: until then
+// their tabs are there with their captions, and a change of a size reaches no page.
+TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
+    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    const auto built = [&f](const char* page) {
+        return f.form.findChild<QWidget*>(page) != nullptr;
+    };
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    f.paste(4, "185");
+    f.paste(6, "14");
+    EXPECT_FALSE(built("TabSheet3"));
+    EXPECT_FALSE(built("TabSheet4"));
+
+    // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
+    f.showPage(2);
+    EXPECT_TRUE(built("TabSheet3"));
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 96.9 км/ч.");
+    EXPECT_FALSE(built("TabSheet4"));
+
+    // 185/65 R13 -> 185/70 R15: 90 * 640 / 570.7 = 100.928...
+    f.paste(6, "15");
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
+    EXPECT_EQ(pages->currentIndex(), 3);
+    // The same tyre on the new wheel: its sidewalls go as its centre plane.
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
+    EXPECT_EQ(f.runs.size(), 3u);
+    EXPECT_TRUE(f.boxes.empty());
+}
+
 // The speedometer page: the figures of the start sizes from the start, and of every change of a
 // size on the first page or of the page's own speed.
 TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     Form f;
+    f.showPage(2);
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
     EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
@@ -525,8 +570,6 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
               "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
               "поднимется на половину разницы диаметров.");
 
-    auto* pages = f.find<QTabWidget>("PageControl1");
-    pages->setCurrentIndex(2);
     auto* speed = f.find<QSpinBox>("SpeedBox");
     speed->setFocus();
     QLineEdit* edit = speed->findChild<QLineEdit*>();
@@ -605,6 +648,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
 
 TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     Form f;
+    f.showPage(2);
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("DiameterRecommended"),
               "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
@@ -655,6 +699,7 @@ void pasteInto(QComboBox* box, const QString& text) {
 
 TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     Form f;
+    f.showPage(3);
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
     EXPECT_EQ(textOf("WheelsSummary"),
@@ -675,7 +720,6 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
     EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
 
-    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
     auto* spacer = f.find<QComboBox>("Spacer");
     pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
     EXPECT_EQ(textOf("WheelsSummary"),
@@ -697,6 +741,7 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
 TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     gui::RegionalSettings::pin(U',');  // before the window is made; the form unpins it at its end
     Form f(U',');
+    f.showPage(3);
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
@@ -740,6 +785,7 @@ TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
 
 TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     Form f;
+    f.showPage(3);
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("RimInnerShift"),
               "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
@@ -917,6 +963,7 @@ TEST(Form1AtEveryScale, EveryCaptionAndListEntryIsWhole) {
 // form: the application's font is the form face, and the caption keeps the group's 21 pixels.
 TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
     Form f;
+    f.showEveryPage();
     const QString face = f.form.fontInfo().family();
     EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
     const auto* report = f.find<QGroupBox>("GroupBox1");
@@ -929,7 +976,20 @@ TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
 
 TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
     Form f;
+    f.showEveryPage();
     faces::expectKeptUnderAnotherApplicationFont(&f.form);
+}
+
+// A page first shown after a desktop theme set another application font: its controls take the
+// faces they would have taken had it been shown before.
+TEST(Form1, APageShownFirstUnderADesktopsApplicationFontTakesTheFormsFaces) {
+    Form shownBefore;
+    shownBefore.showEveryPage();
+    const std::vector<faces::Face> expected = faces::facesOf(&shownBefore.form);
+    Form f;
+    const faces::AnotherApplicationFont themed;
+    f.showEveryPage();
+    faces::expectFaces(&f.form, expected);
 }
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {

@@ -1,0 +1,20 @@
+#pragma once
+// A page of our own that follows the six sizes of the first page's pickers: it keeps the sizes it
+// was last given and shows their figures, worked out again for every new set.
+
+#include <QWidget>
+
+#include "sizecompare/size_texts.h"
+
+namespace sizecompare {
+
+class SizesPage : public QWidget {
+    Q_OBJECT
+
+  public:
+    using QWidget::QWidget;
+
+    virtual void setSizes(const sizecompare::SizeTexts& texts) = 0;
+};
+
+}  // namespace sizecompare
