@@ -1,6 +1,7 @@
 #pragma once
 // A page of our own that follows the six sizes of the first page's pickers: it keeps the sizes it
-// was last given and shows their figures, worked out again for every new set.
+// was last given and shows their figures, worked out again for every new set, in the separator
+// that comes with them.
 
 #include <QWidget>
 

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "figure_name.h"
-#include "regional_settings.h"
 #include "sizecompare/speedometer.h"
 #include "sizecompare/wheel_picture.h"
 #include "ui_speedometer_page.h"
@@ -52,8 +51,8 @@ void SpeedometerPage::setSizes(const sizecompare::SizeTexts& texts) {
 }
 
 void SpeedometerPage::recompute() {
-    const sizecompare::SpeedometerReport report = sizecompare::speedometerReport(
-        sizes_.views(), ui_->SpeedBox->value(), gui::RegionalSettings::decimalSeparator());
+    const sizecompare::SpeedometerReport report =
+        sizecompare::speedometerReport(sizes_.views(), ui_->SpeedBox->value(), sizes_.separator);
 
     Ui::SpeedometerPage& ui = *ui_;
     const bool figures = report.problem.empty();

@@ -134,6 +134,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     }
     connect(ui_->Button1, &QPushButton::clicked, this,
             [this] { gui::Application::guard([this] { Button1Click(sizeTexts()); }); });
+    // The pages of our own write their figures and lists in the separator: they follow its
+    // change at once, the report at its next run.
+    gui::RegionalSettings::onChange(this, [this] { ownPages_->setSizes(sizeTexts()); });
 }
 
 TForm1::~TForm1() = default;
@@ -170,6 +173,7 @@ sizecompare::SizeTexts TForm1::sizeTexts() const {
     for (std::size_t i = 0; i < texts.utf8.size(); ++i) {
         texts.utf8[i] = boxes[i]->currentText().toStdString();
     }
+    texts.separator = gui::RegionalSettings::decimalSeparator();
     return texts;
 }
 
@@ -179,7 +183,7 @@ void TForm1::Button1Click(const sizecompare::SizeTexts& texts) {
     emit textsRead(read);
 
     const sizecompare::ComparisonRun run =
-        sizecompare::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
+        sizecompare::compareSizes(texts.views(), texts.separator);
     for (std::size_t i = 0; i < run.count; ++i) {
         gui::AutoSizeLabel* label = reportLabel(run.writes[i].label);
         label->setText(QString::fromStdString(run.writes[i].text));

@@ -2,7 +2,8 @@
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
 // the reference page, and the pages of our own (the speedometer, the wheels), each built when first
 // shown. Every change of a combo box's text runs Button1Click once, after the pages of our own have
-// followed it.
+// followed it; a change of the regional separator reaches the pages of our own alone, the report
+// reading with it from its next run.
 
 #include <QIcon>
 #include <QStringList>
@@ -53,7 +54,7 @@ class TForm1 : public QWidget {
     gui::AutoSizeLabel* reportLabel(sizecompare::ReportLabel label) const;
     void nameForScreenReaders(gui::AutoSizeLabel* label) const;
 
-    // The six pickers' texts, read once for a change.
+    // The six pickers' texts and the regional separator, read once for a change.
     sizecompare::SizeTexts sizeTexts() const;
 
     std::unique_ptr<Ui::Form1> ui_;

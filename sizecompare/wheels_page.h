@@ -22,14 +22,17 @@ class WheelsPage : public SizesPage {
     explicit WheelsPage(QWidget* parent = nullptr);
     ~WheelsPage() override;
 
-    // The six texts of the first page's pickers.
+    // The six texts of the first page's pickers, and the separator of the figures and of the rim
+    // widths' lists.
     void setSizes(const sizecompare::SizeTexts& texts) override;
 
   private:
+    void writeRimWidths();
     void recompute();
 
     std::unique_ptr<Ui::WheelsPage> ui_;
     sizecompare::SizeTexts sizes_;
+    bool writingRimWidths_ = false;  // the pickers' changes wait for the lists to be written
 };
 
 }  // namespace sizecompare

@@ -750,6 +750,53 @@ TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
 }
 
+// A change of the regional separator while the window is open reaches the pages of our own at
+// once: their figures, and the rim widths' lists, in which a picker that shows an entry shows the
+// same width while a text typed stays as typed. A page first shown later starts in the new one;
+// the report follows at its next run (Form1.NumbersFollowTheRegionalDecimalSeparatorAsItChanges).
+TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
+    Form f;
+    f.showPage(3);
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    auto* recommended = f.find<QComboBox>("RecommendedWidth");
+    auto* chosen = f.find<QComboBox>("ChosenWidth");
+    chosen->setFocus();
+    QTest::keyClick(chosen, Qt::Key_Down);
+    ASSERT_EQ(chosen->currentText(), "7.0");
+    const int entries = chosen->count();
+
+    gui::RegionalSettings::pin(U',');
+    EXPECT_EQ(recommended->currentText(), "5,5");
+    EXPECT_EQ(chosen->currentText(), "7,0");
+    ASSERT_EQ(chosen->count(), entries);
+    EXPECT_EQ(chosen->itemText(0), "3,5");
+    EXPECT_EQ(recommended->itemText(1), "4,0");
+    // 1,5 x 12,7 = 19,05 and 5 more inside: 24,05, a half.
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 24,1 мм");
+    EXPECT_EQ(f.accessibleName("RimInnerShift"),
+              "Внутренний край обода, смещение: ближе к подвеске на 24,1 мм");
+    EXPECT_EQ(textOf("RimOuterEdgeChosen"), "48,90");  // 88,9 - 40
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_EQ(f.report(), startReport());
+    pasteInto(chosen, "7.0");  // the old entry, typed: no number in this separator
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+    f.showPage(2);
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105,3 км/ч.");
+
+    f.showPage(3);
+    pasteInto(chosen, "6,75");
+    gui::RegionalSettings::pin(U'.');
+    EXPECT_EQ(chosen->currentText(), "6,75");
+    EXPECT_EQ(recommended->currentText(), "5.5");
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+    pasteInto(chosen, "6.75");  // 0,625 x 25,4 = 15,875 and 5: 20,875
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9 мм");
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_TRUE(f.boxes.empty());
+}
+
 TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
     Form f;
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
