@@ -1,7 +1,9 @@
 #include "gui/regional_settings.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
+#include <utility>
 
 namespace gui {
 
@@ -15,6 +17,27 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// Tells those who follow the separator that it changed.
+class Announcer : public QObject {
+    Q_OBJECT
+
+  signals:
+    void changed();
+};
+
+Announcer& announcer() {
+    static Announcer a;
+    return a;
+}
+
+// Changes the state and announces the change when the separator in force is another.
+template <class Change>
+void changeState(Change change) {
+    const char32_t before = RegionalSettings::decimalSeparator();
+    change(state());
+    if (RegionalSettings::decimalSeparator() != before) emit announcer().changed();
 }
 
 // One character of the locale's own encoding, or nothing when the text is not exactly one.
@@ -38,13 +61,24 @@ char32_t RegionalSettings::separatorFromLocaleText(std::string_view radix,
     return singleCharacter(radix, codeset).value_or(U'.');
 }
 
-void RegionalSettings::reload() { state().fromSystem = readSystemDecimalSeparator(); }
+void RegionalSettings::reload() {
+    const char32_t read = readSystemDecimalSeparator();
+    changeState([read](State& s) { s.fromSystem = read; });
+}
 
 void RegionalSettings::watch() {
     reload();
     startWatching();
 }
 
-void RegionalSettings::pin(std::optional<char32_t> separator) { state().pinned = separator; }
+void RegionalSettings::pin(std::optional<char32_t> separator) {
+    changeState([separator](State& s) { s.pinned = separator; });
+}
+
+void RegionalSettings::onChange(QObject* context, std::function<void()> follow) {
+    QObject::connect(&announcer(), &Announcer::changed, context, std::move(follow));
+}
 
 }  // namespace gui
+
+#include "regional_settings.moc"

@@ -83,13 +83,32 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (watched != window_) {
-        // A control of the scrolled form: the wheel goes on to the view unless the control has
-        // the focus. Ignored, the event is offered to the control's parents, up to the view.
-        if (event->type() == QEvent::Wheel && scroll_ && !withinFocus(watched)) {
-            event->ignore();
-            return true;
+        if (!scroll_ || !watched->isWidgetType()) return false;
+        switch (event->type()) {
+            case QEvent::Wheel:
+                // A control of the scrolled form: the wheel goes on to the view unless the control
+                // has the focus. Ignored, the event is offered to the control's parents, up to the
+                // view.
+                if (withinFocus(watched)) return false;
+                event->ignore();
+                return true;
+            case QEvent::ChildAdded:
+                // A control that joins the scrolled form later (a page built when first shown),
+                // with whatever it holds already.
+                if (QObject* child = static_cast<QChildEvent*>(event)->child();
+                    child->isWidgetType()) {
+                    auto* control = static_cast<QWidget*>(child);
+                    adopt(control);
+                    for (QWidget* inner : control->findChildren<QWidget*>()) adopt(inner);
+                }
+                return false;
+            case QEvent::Polish:
+                // A control that joined while it was being made has its own focus policy only now.
+                keepFromWheelFocus(static_cast<QWidget*>(watched));
+                return false;
+            default:
+                return false;
         }
-        return false;
     }
     switch (event->type()) {
         case QEvent::Show:
@@ -223,15 +242,20 @@ void ScreenFit::wrap() {
     scroll_->setWidget(content);
     scroll_->setGeometry(window_->rect());
     scroll_->show();
-    // The wheel over a control scrolls the view (eventFilter) and focuses nothing.
-    for (QWidget* control : content->findChildren<QWidget*>()) {
-        control->installEventFilter(this);
-        if (control->focusPolicy() == Qt::WheelFocus) {
-            control->setFocusPolicy(Qt::StrongFocus);
-            wheelFocusControls_.append(control);
-        }
-    }
+    for (QWidget* control : content->findChildren<QWidget*>()) adopt(control);
     if (QWidget* focus = QApplication::focusWidget()) showWhole(focus);
+}
+
+// The wheel over the control scrolls the view (eventFilter) and focuses nothing.
+void ScreenFit::adopt(QWidget* control) {
+    control->installEventFilter(this);  // once, however often installed
+    keepFromWheelFocus(control);
+}
+
+void ScreenFit::keepFromWheelFocus(QWidget* control) {
+    if (control->focusPolicy() != Qt::WheelFocus) return;
+    control->setFocusPolicy(Qt::StrongFocus);
+    wheelFocusControls_.append(control);
 }
 
 // The whole control, not only its text cursor as the scroll area would: a person looks for the box.

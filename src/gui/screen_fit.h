@@ -19,7 +19,8 @@
 //
 // While the window scrolls, the mouse wheel scrolls it wherever the pointer is; only the control
 // that has the keyboard focus keeps the wheel for itself (a focused combo box steps through its
-// list), and the wheel gives no control the focus.
+// list), and the wheel gives no control the focus. So it is too over controls that join the
+// window while it scrolls (a page built when first shown).
 
 #include <QList>
 #include <QMargins>
@@ -59,6 +60,8 @@ class ScreenFit : public QObject {
     void followScreen(QScreen* screen);
     void wrap();
     void unwrap();
+    void adopt(QWidget* control);
+    void keepFromWheelFocus(QWidget* control);
     void showWhole(const QWidget* control);
     void sizeToArea(QSize room);
     void sizeToForm();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QObject>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -68,18 +69,26 @@ TEST(RegionalSettings, TakesTheLocalesDecimalPointWhenItIsOneCharacter) {
     }
 }
 
+// Those who follow the separator hear of each change of the one in force, and of nothing else.
 TEST_F(LocaleEnvironment, APinnedSeparatorWinsUntilReleased) {
     setenv("LC_ALL", "C", 1);
     gui::RegionalSettings::reload();
+    QObject follower;
+    int changes = 0;
+    gui::RegionalSettings::onChange(&follower, [&changes] { ++changes; });
     gui::RegionalSettings::pin(U',');
     EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
+    EXPECT_EQ(changes, 1);
     // A locale change re-reads the system but leaves the pin in force.
     gui::RegionalSettings::watch();
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    gui::RegionalSettings::pin(U',');
     EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U',');
+    EXPECT_EQ(changes, 1);
     gui::RegionalSettings::pin(std::nullopt);
     EXPECT_EQ(gui::RegionalSettings::decimalSeparator(), U'.');
+    EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The six size pickers' texts as the calculations read them: UTF-8, in the pickers' order
-// (recommended width, aspect, rim; new width, aspect, rim). Read from the pickers once per change
-// and handed to the report and to every page that follows the sizes. No Qt.
+// (recommended width, aspect, rim; new width, aspect, rim), with the decimal separator that they
+// are read in and that the figures are written in. Read once per change of a text or of the
+// regional separator, and handed to the report and to every page that follows the sizes. No Qt.
 
 #include <array>
 #include <cstddef>
@@ -12,6 +13,7 @@ namespace sizecompare::core {
 
 struct SizeTexts {
     std::array<std::string, 6> utf8;
+    char32_t separator = U'.';
 
     // The texts viewed in place, as the calculations take them.
     std::array<std::string_view, 6> views() const {

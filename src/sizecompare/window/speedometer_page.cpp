@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "gui/figure_name.h"
-#include "gui/regional_settings.h"
 #include "sizecompare/core/speedometer.h"
 #include "sizecompare/window/wheel_picture.h"
 #include "ui_speedometer_page.h"
@@ -20,7 +19,7 @@ QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
-    : QWidget(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
+    : SizesPage(parent), ui_(std::make_unique<Ui::SpeedometerPage>()) {
     gui::announceAsPicture<WheelPicture>();
     ui_->setupUi(this);
     for (std::size_t i = 0; i < core::kTableSpeeds.size(); ++i) {
@@ -51,8 +50,8 @@ void SpeedometerPage::setSizes(const core::SizeTexts& texts) {
 }
 
 void SpeedometerPage::recompute() {
-    const core::SpeedometerReport report = core::speedometerReport(
-        sizes_.views(), ui_->SpeedBox->value(), gui::RegionalSettings::decimalSeparator());
+    const core::SpeedometerReport report =
+        core::speedometerReport(sizes_.views(), ui_->SpeedBox->value(), sizes_.separator);
 
     Ui::SpeedometerPage& ui = *ui_;
     const bool figures = report.problem.empty();

@@ -3,11 +3,11 @@
 // the sizes of the first page's pickers and the speed in its own box. It keeps the sizes it was
 // last given and works its figures out again whenever they or its speed change.
 
-#include <QWidget>
 #include <array>
 #include <memory>
 
 #include "sizecompare/core/size_texts.h"
+#include "sizecompare/window/sizes_page.h"
 
 class QLabel;
 
@@ -17,7 +17,7 @@ class SpeedometerPage;
 
 namespace sizecompare::window {
 
-class SpeedometerPage : public QWidget {
+class SpeedometerPage : public SizesPage {
     Q_OBJECT
 
   public:
@@ -26,7 +26,7 @@ class SpeedometerPage : public QWidget {
 
     // The six texts of the first page's pickers; the page shows their figures, or for sizes
     // without figures a sentence alone in its first line.
-    void setSizes(const core::SizeTexts& texts);
+    void setSizes(const core::SizeTexts& texts) override;
 
   private:
     void recompute();

@@ -25,6 +25,7 @@
 #include "sizecompare/core/comparison.h"
 #include "sizecompare/core/size_texts.h"
 #include "sizecompare/core/tyre_sizes.h"
+#include "sizecompare/window/lazy_pages.h"
 #include "sizecompare/window/speedometer_page.h"
 #include "sizecompare/window/wheels_page.h"
 #include "ui_form1.h"
@@ -97,11 +98,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     {
         const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
-        // Pages of their own after the two of the form; their fonts are set with the form's.
-        TabSheet3 = new SpeedometerPage;
-        ui_->PageControl1->addTab(TabSheet3, QStringLiteral("Спидометр и пробег"));
-        TabSheet4 = new WheelsPage;
-        ui_->PageControl1->addTab(TabSheet4, QStringLiteral("Диски и вылет"));
+        // Pages of our own after the two of the form: TabSheet3 and TabSheet4.
+        ownPages_ = new LazyPages(ui_->PageControl1);
+        ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр и пробег"));
+        ownPages_->add<WheelsPage>(QStringLiteral("Диски и вылет"));
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
@@ -128,26 +128,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     fillSizeBox(ui_->ComboBox5, core::kAspectRatios, "70");
     fillSizeBox(ui_->ComboBox6, core::kRims, "15");
 
-    // The pages of their own show the start sizes' figures at once; the report waits for a change.
-    const auto showSizes = [this](const core::SizeTexts& texts) {
-        TabSheet3->setSizes(texts);
-        TabSheet4->setSizes(texts);
-    };
-    showSizes(sizeTexts());
+    // The pages of our own show the start sizes' figures when first shown; the report waits for
+    // a change.
+    ownPages_->setSizes(sizeTexts());
 
     // Connected only now: the texts the form set up fire nothing. A change reads the six texts
     // once; the pages follow it first, so that they are up to date when the report's error box
     // comes up.
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
-        connect(box, &gui::ComboBox::changed, this, [this, showSizes] {
+        connect(box, &gui::ComboBox::changed, this, [this] {
             const core::SizeTexts texts = sizeTexts();
-            showSizes(texts);
+            ownPages_->setSizes(texts);
             gui::Application::guard([this, &texts] { Button1Click(texts); });
         });
     }
     connect(ui_->Button1, &QPushButton::clicked, this,
             [this] { gui::Application::guard([this] { Button1Click(sizeTexts()); }); });
+    // The pages of our own write their figures and lists in the separator: they follow its
+    // change at once, the report at its next run.
+    gui::RegionalSettings::onChange(this, [this] { ownPages_->setSizes(sizeTexts()); });
 }
 
 TForm1::~TForm1() = default;
@@ -184,6 +184,7 @@ core::SizeTexts TForm1::sizeTexts() const {
     for (std::size_t i = 0; i < texts.utf8.size(); ++i) {
         texts.utf8[i] = boxes[i]->currentText().toStdString();
     }
+    texts.separator = gui::RegionalSettings::decimalSeparator();
     return texts;
 }
 
@@ -192,8 +193,7 @@ void TForm1::Button1Click(const core::SizeTexts& texts) {
     for (const std::string& text : texts.utf8) read.append(QString::fromStdString(text));
     emit textsRead(read);
 
-    const core::ComparisonRun run =
-        core::compareSizes(texts.views(), gui::RegionalSettings::decimalSeparator());
+    const core::ComparisonRun run = core::compareSizes(texts.views(), texts.separator);
     for (std::size_t i = 0; i < run.count; ++i) {
         const ReportCell& cell = kReport[static_cast<std::size_t>(run.writes[i].figure)];
         gui::showFigure((*ui_).*cell.value, QString::fromStdString(run.writes[i].text),

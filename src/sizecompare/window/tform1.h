@@ -1,7 +1,9 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, the speedometer page and the wheels page. Every change of a combo box's
-// text runs Button1Click once, after the speedometer and wheels pages have followed it.
+// the reference page, and the pages of our own (the speedometer, the wheels), each built when first
+// shown. Every change of a combo box's text runs Button1Click once, after the pages of our own have
+// followed it; a change of the regional separator reaches the pages of our own alone, the report
+// reading with it from its next run.
 
 #include <QIcon>
 #include <QStringList>
@@ -24,8 +26,7 @@ struct SizeTexts;
 
 namespace sizecompare::window {
 
-class SpeedometerPage;
-class WheelsPage;
+class LazyPages;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -53,12 +54,11 @@ class TForm1 : public QWidget {
 
     void tabsInTheDesktopsColours();
 
-    // The six pickers' texts, read once for a change.
+    // The six pickers' texts and the regional separator, read once for a change.
     core::SizeTexts sizeTexts() const;
 
     std::unique_ptr<Ui::Form1> ui_;
-    SpeedometerPage* TabSheet3 = nullptr;  // the third page, owned by PageControl1
-    WheelsPage* TabSheet4 = nullptr;       // the fourth page, owned by PageControl1
+    LazyPages* ownPages_ = nullptr;  // the third page on, owned by PageControl1
 };
 
 }  // namespace sizecompare::window

@@ -1,12 +1,13 @@
 #include "sizecompare/window/wheels_page.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gui/combo_box.h"
 #include "gui/figure_name.h"
-#include "gui/regional_settings.h"
 #include "sizecompare/core/exact.h"
 #include "sizecompare/core/wheels.h"
 #include "sizecompare/window/cross_section_picture.h"
@@ -24,43 +25,44 @@ QString shown(const std::string& utf8) {
     return utf8.empty() ? QStringLiteral("—") : QString::fromStdString(utf8);
 }
 
-// A picker's list and its start-up entry; the entries are numbers in the regional separator.
+// A picker's list and its start-up entry.
 void fill(QComboBox* box, const QStringList& entries, const QString& startUp) {
     box->addItems(entries);
     box->setCurrentIndex(static_cast<int>(entries.indexOf(startUp)));
 }
 
-QString number(const core::Exact& value, int decimals) {
-    return text(core::fixedText(value, decimals, gui::RegionalSettings::decimalSeparator()));
+QString number(const core::Exact& value, int decimals, char32_t separator) {
+    return text(core::fixedText(value, decimals, separator));
 }
+
+// 5,5 J recommended, 6,5 J new, in half inches.
+constexpr int kStartRecommendedWidth = 11;
+constexpr int kStartChosenWidth = 13;
 
 }  // namespace
 
-WheelsPage::WheelsPage(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
+WheelsPage::WheelsPage(QWidget* parent)
+    : SizesPage(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
     gui::announceAsPicture<CrossSectionPicture>();
     ui_->setupUi(this);
 
-    // Rim widths in half inches, offsets in whole millimetres, the usual spacers.
-    QStringList widths;
-    for (int halves = static_cast<int>(2 * core::kLowestRimWidth);
-         halves <= static_cast<int>(2 * core::kHighestRimWidth); ++halves) {
-        widths.append(number(core::Exact(halves, 2), 1));
-    }
+    // Offsets in whole millimetres, the usual spacers; the rim widths, numbers with a separator,
+    // come with the first sizes.
     QStringList offsets;
     for (int offset = core::kLowestOffset; offset <= core::kHighestOffset; ++offset) {
         offsets.append(QString::number(offset));
     }
     QStringList spacers;
     for (const int spacer : core::kSpacers) spacers.append(QString::number(spacer));
-    // 5,5 J ET 35 recommended, 6,5 J ET 40 new, no spacer.
-    fill(ui_->RecommendedWidth, widths, number(core::Exact(11, 2), 1));
+    // ET 35 recommended, ET 40 new, no spacer.
     fill(ui_->RecommendedOffset, offsets, QStringLiteral("35"));
-    fill(ui_->ChosenWidth, widths, number(core::Exact(13, 2), 1));
     fill(ui_->ChosenOffset, offsets, QStringLiteral("40"));
     fill(ui_->Spacer, spacers, QStringLiteral("0"));
     for (gui::ComboBox* box : {ui_->RecommendedWidth, ui_->RecommendedOffset, ui_->ChosenWidth,
                                ui_->ChosenOffset, ui_->Spacer}) {
-        connect(box, &gui::ComboBox::changed, this, &WheelsPage::recompute);
+        connect(box, &gui::ComboBox::changed, this, [this] {
+            if (!writingRimWidths_) recompute();
+        });
     }
     // The figures scroll when the longest that can be typed leave them no room; they stand on the
     // page's own white.
@@ -71,8 +73,39 @@ WheelsPage::WheelsPage(QWidget* parent) : QWidget(parent), ui_(std::make_unique<
 WheelsPage::~WheelsPage() = default;
 
 void WheelsPage::setSizes(const core::SizeTexts& texts) {
+    const bool newSeparator =
+        ui_->RecommendedWidth->count() == 0 || texts.separator != sizes_.separator;
     sizes_ = texts;
+    if (newSeparator) writeRimWidths();
     recompute();
+}
+
+// The rim widths' lists in half inches, in the separator of the sizes. A picker that shows an
+// entry shows the same width in the new separator; a text typed stays as typed, as the first
+// page's pickers keep theirs.
+void WheelsPage::writeRimWidths() {
+    const QScopedValueRollback<bool> once(writingRimWidths_, true);  // setSizes recomputes
+    const auto width = [this](int halves) {
+        return number(core::Exact(halves, 2), 1, sizes_.separator);
+    };
+    QStringList widths;
+    for (int halves = static_cast<int>(2 * core::kLowestRimWidth);
+         halves <= static_cast<int>(2 * core::kHighestRimWidth); ++halves) {
+        widths.append(width(halves));
+    }
+    for (const auto& [box, startUp] : {std::pair{ui_->RecommendedWidth, kStartRecommendedWidth},
+                                       std::pair{ui_->ChosenWidth, kStartChosenWidth}}) {
+        const QString shown = box->currentText();
+        const int entry = box->count() == 0 ? static_cast<int>(widths.indexOf(width(startUp)))
+                                            : box->findText(shown);
+        box->clear();
+        box->addItems(widths);
+        if (entry >= 0) {
+            box->setCurrentIndex(entry);
+        } else {
+            box->setEditText(shown);
+        }
+    }
 }
 
 void WheelsPage::recompute() {
@@ -82,9 +115,8 @@ void WheelsPage::recompute() {
     const std::string width2 = ui.ChosenWidth->currentText().toStdString();
     const std::string offset2 = ui.ChosenOffset->currentText().toStdString();
     const std::string spacer = ui.Spacer->currentText().toStdString();
-    const core::WheelsReport report =
-        core::wheelsReport({width1, offset1, width2, offset2, spacer}, sizes_.views(),
-                           gui::RegionalSettings::decimalSeparator());
+    const core::WheelsReport report = core::wheelsReport({width1, offset1, width2, offset2, spacer},
+                                                         sizes_.views(), sizes_.separator);
 
     const bool figures = report.problem.empty();
     ui.WheelsSummary->setText(text(figures ? report.summary : report.problem));

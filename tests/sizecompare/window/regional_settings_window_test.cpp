@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QTest>
 
 #include "gui/regional_settings.h"
@@ -44,6 +45,33 @@ TEST(Form1, ReadsWithTheUsersDecimalSymbolAndItsAnnouncedChanges) {
     EXPECT_EQ(form.findChild<QLabel*>("Label10")->text(), "346.45");
     paste("12,5");
     EXPECT_EQ(boxes.texts(), QStringList{"'12,5' is not a valid floating point value."});
+}
+
+// The wheels page writes its figures and its rim widths' lists in the user's symbol, and follows
+// its announced change at once.
+TEST(WheelsPage, FollowsTheUsersDecimalSymbolWhenItsChangeIsAnnounced) {
+    const UserDecimalSymbol restore;
+    ASSERT_TRUE(UserDecimalSymbol::set(","));
+    gui::RegionalSettings::watch();
+    const error_boxes::Recorder boxes;
+
+    sizecompare::window::TForm1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.findChild<QTabWidget*>("PageControl1")->setCurrentIndex(3);
+    auto* width = form.findChild<QComboBox*>("RecommendedWidth");
+    const auto* shift = form.findChild<QLabel*>("RimInnerShift");
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(shift, nullptr);
+    EXPECT_EQ(width->currentText(), "5,5");
+    EXPECT_EQ(shift->text(), "ближе к подвеске на 17,7 мм");
+
+    ASSERT_TRUE(UserDecimalSymbol::set("."));
+    UserDecimalSymbol::announce();
+    EXPECT_EQ(width->currentText(), "5.5");
+    EXPECT_EQ(width->itemText(0), "3.5");
+    EXPECT_EQ(shift->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

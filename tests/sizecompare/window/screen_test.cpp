@@ -11,6 +11,8 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "gui/regional_settings.h"
 #include "gui/screen_fit.h"
@@ -73,32 +75,54 @@ TEST_F(ComparisonOnThisScreen, ANewWidthAndTheWheelBringTheConclusionIntoView) {
     EXPECT_TRUE(boxes.empty());
 }
 
-// In a window that scrolls, the wheel over a size box scrolls the window and leaves the box, its
-// text and the focus alone; only the box that has the focus steps through its list. Where the
-// window does not scroll, a box takes the wheel, and the focus with it, as it always has.
-TEST_F(ComparisonOnThisScreen, TheWheelOverASizeBoxScrollsAWindowThatScrolls) {
-    auto* ratio = find<QComboBox>("ComboBox2");
-    find("ComboBox1")->setFocus(Qt::OtherFocusReason);
+// In a window that scrolls, the wheel over a picker scrolls the window and leaves the picker, its
+// text and the focus alone; only the picker that has the focus steps through its list. Where the
+// window does not scroll, a picker takes the wheel, and the focus with it, as it always has. So it
+// is on the first page, and on a page built only when first shown, after the window began to
+// scroll.
+struct Picker {
+    const char* name;
+    int page;
+    const char* focused;  // another control of its page, which has the focus first
+    const char* text;
+    const char* next;  // the entry after the text
+};
+
+void PrintTo(const Picker& picker, std::ostream* out) { *out << picker.name; }
+
+class TheWheelOverAPicker : public ComparisonOnThisScreen,
+                            public testing::WithParamInterface<Picker> {};
+
+TEST_P(TheWheelOverAPicker, ScrollsAWindowThatScrolls) {
+    const Picker& picker = GetParam();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(picker.page);
+    auto* box = find<QComboBox>(picker.name);
+    find(picker.focused)->setFocus(Qt::OtherFocusReason);
     const QScrollArea* scroll = gui::ScreenFit::scrollArea(&*form);
-    ASSERT_TRUE(screens::wholeInView(&*form, ratio));
-    const QPoint overRatio = screens::rectIn(&*form, ratio).center();
-    screens::turnWheelDownAt(&*form, overRatio);
+    ASSERT_TRUE(screens::wholeInView(&*form, box));
+    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, box).center());
     if (scroll == nullptr) {
-        EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
-        EXPECT_TRUE(ratio->hasFocus());
+        EXPECT_EQ(box->currentText(), QString::fromLatin1(picker.next));
+        EXPECT_TRUE(box->hasFocus());
         return;
     }
-    EXPECT_EQ(ratio->currentText(), QStringLiteral("65"));
-    EXPECT_FALSE(ratio->hasFocus());
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(picker.text));
+    EXPECT_FALSE(box->hasFocus());
     const int scrolled = scroll->verticalScrollBar()->value();
     EXPECT_GT(scrolled, 0);
     EXPECT_EQ(find<QLabel>("Label27")->text(), QStringLiteral("НЕТ ДАННЫХ"));  // nothing ran
 
-    ratio->setFocus(Qt::TabFocusReason);
-    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, ratio).center());
-    EXPECT_EQ(ratio->currentText(), QStringLiteral("70"));
+    box->setFocus(Qt::TabFocusReason);
+    screens::turnWheelDownAt(&*form, screens::rectIn(&*form, box).center());
+    EXPECT_EQ(box->currentText(), QString::fromLatin1(picker.next));
     EXPECT_EQ(scroll->verticalScrollBar()->value(), scrolled);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Pickers, TheWheelOverAPicker,
+    testing::Values(Picker{"ComboBox2", 0, "ComboBox1", "65", "70"},
+                    Picker{"RecommendedOffset", 3, "RecommendedWidth", "35", "36"}),
+    [](const testing::TestParamInfo<Picker>& shown) { return std::string(shown.param.name); });
 
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
 TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {

@@ -107,6 +107,16 @@ class Form {
     }
     QComboBox* combo(int n) { return find<QComboBox>(QString("ComboBox%1").arg(n)); }
 
+    // Brings a page to the front, as a click on its tab does: a page of our own is built when
+    // first shown, and only then are its controls there to find.
+    void showPage(int index) { find<QTabWidget>("PageControl1")->setCurrentIndex(index); }
+
+    // Every page to the front in turn, then the first one again.
+    void showEveryPage() {
+        auto* pages = find<QTabWidget>("PageControl1");
+        for (int index = pages->count() - 1; index >= 0; --index) pages->setCurrentIndex(index);
+    }
+
     // What a screen reader says of the label.
     QString accessibleName(const char* label) {
         return QAccessible::queryAccessibleInterface(find<QLabel>(label))->text(QAccessible::Name);
@@ -496,10 +506,45 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
     return ink;
 }
 
+// The pages of our own are built when first shown, each for the sizes in force then: until then
+// their tabs are there with their captions, and a change of a size reaches no page.
+TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 4);
+    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
+    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    const auto built = [&f](const char* page) {
+        return f.form.findChild<QWidget*>(page) != nullptr;
+    };
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    f.paste(4, "185");
+    f.paste(6, "14");
+    EXPECT_FALSE(built("TabSheet3"));
+    EXPECT_FALSE(built("TabSheet4"));
+
+    // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
+    f.showPage(2);
+    EXPECT_TRUE(built("TabSheet3"));
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 96.9 км/ч.");
+    EXPECT_FALSE(built("TabSheet4"));
+
+    // 185/65 R13 -> 185/70 R15: 90 * 640 / 570.7 = 100.928...
+    f.paste(6, "15");
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
+    EXPECT_EQ(pages->currentIndex(), 3);
+    // The same tyre on the new wheel: its sidewalls go as its centre plane.
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
+    EXPECT_EQ(f.runs.size(), 3u);
+    EXPECT_TRUE(f.boxes.empty());
+}
+
 // The speedometer page: the figures of the start sizes from the start, and of every change of a
 // size on the first page or of the page's own speed.
 TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     Form f;
+    f.showPage(2);
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
     EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
@@ -522,8 +567,6 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
               "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
               "поднимется на половину разницы диаметров.");
 
-    auto* pages = f.find<QTabWidget>("PageControl1");
-    pages->setCurrentIndex(2);
     auto* speed = f.find<QSpinBox>("SpeedBox");
     speed->setFocus();
     QLineEdit* edit = speed->findChild<QLineEdit*>();
@@ -602,6 +645,7 @@ TEST(SpeedometerPage, NamesTheSizeThatCannotBeReadAndShowsNoFigure) {
 
 TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     Form f;
+    f.showPage(2);
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("DiameterRecommended"),
               "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
@@ -652,6 +696,7 @@ void pasteInto(QComboBox* box, const QString& text) {
 
 TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     Form f;
+    f.showPage(3);
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
     EXPECT_EQ(textOf("WheelsSummary"),
@@ -672,7 +717,6 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
     EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
 
-    f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
     auto* spacer = f.find<QComboBox>("Spacer");
     pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
     EXPECT_EQ(textOf("WheelsSummary"),
@@ -694,12 +738,60 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
 TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     gui::RegionalSettings::pin(U',');  // before the window is made; the form unpins it at its end
     Form f(U',');
+    f.showPage(3);
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
     EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+}
+
+// A change of the regional separator while the window is open reaches the pages of our own at
+// once: their figures, and the rim widths' lists, in which a picker that shows an entry shows the
+// same width while a text typed stays as typed. A page first shown later starts in the new one;
+// the report follows at its next run (Form1.NumbersFollowTheRegionalDecimalSeparatorAsItChanges).
+TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
+    Form f;
+    f.showPage(3);
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    auto* recommended = f.find<QComboBox>("RecommendedWidth");
+    auto* chosen = f.find<QComboBox>("ChosenWidth");
+    chosen->setFocus();
+    QTest::keyClick(chosen, Qt::Key_Down);
+    ASSERT_EQ(chosen->currentText(), "7.0");
+    const int entries = chosen->count();
+
+    gui::RegionalSettings::pin(U',');
+    EXPECT_EQ(recommended->currentText(), "5,5");
+    EXPECT_EQ(chosen->currentText(), "7,0");
+    ASSERT_EQ(chosen->count(), entries);
+    EXPECT_EQ(chosen->itemText(0), "3,5");
+    EXPECT_EQ(recommended->itemText(1), "4,0");
+    // 1,5 x 12,7 = 19,05 and 5 more inside: 24,05, a half.
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 24,1 мм");
+    EXPECT_EQ(f.accessibleName("RimInnerShift"),
+              "Внутренний край обода, смещение: ближе к подвеске на 24,1 мм");
+    EXPECT_EQ(textOf("RimOuterEdgeChosen"), "48,90");  // 88,9 - 40
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_EQ(f.report(), startReport());
+    pasteInto(chosen, "7.0");  // the old entry, typed: no number in this separator
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+    f.showPage(2);
+    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105,3 км/ч.");
+
+    f.showPage(3);
+    pasteInto(chosen, "6,75");
+    gui::RegionalSettings::pin(U'.');
+    EXPECT_EQ(chosen->currentText(), "6,75");
+    EXPECT_EQ(recommended->currentText(), "5.5");
+    EXPECT_EQ(textOf("WheelsSummary"),
+              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+    pasteInto(chosen, "6.75");  // 0,625 x 25,4 = 15,875 and 5: 20,875
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9 мм");
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_TRUE(f.boxes.empty());
 }
 
 TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
@@ -737,6 +829,7 @@ TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
 
 TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     Form f;
+    f.showPage(3);
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("RimInnerShift"),
               "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
@@ -914,6 +1007,7 @@ TEST(Form1AtEveryScale, EveryCaptionAndListEntryIsWhole) {
 // form: the application's font is the form face, and the caption keeps the group's 21 pixels.
 TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
     Form f;
+    f.showEveryPage();
     const QString face = f.form.fontInfo().family();
     EXPECT_TRUE(gui::formFaceFamilies().contains(face)) << face.toStdString();  // not a fallback
     const auto* report = f.find<QGroupBox>("GroupBox1");
@@ -926,7 +1020,20 @@ TEST(Form1AtEveryScale, EveryControlDrawsInTheFormsFace) {
 
 TEST(Form1, ADesktopsApplicationFontLeavesTheFormsFaces) {
     Form f;
+    f.showEveryPage();
     faces::expectKeptUnderAnotherApplicationFont(&f.form);
+}
+
+// A page first shown after a desktop theme set another application font: its controls take the
+// faces they would have taken had it been shown before.
+TEST(Form1, APageShownFirstUnderADesktopsApplicationFontTakesTheFormsFaces) {
+    Form shownBefore;
+    shownBefore.showEveryPage();
+    const std::vector<faces::Face> expected = faces::facesOf(&shownBefore.form);
+    Form f;
+    const faces::AnotherApplicationFont themed;
+    f.showEveryPage();
+    faces::expectFaces(&f.form, expected);
 }
 
 TEST(Form1, BothPicturesDecodeToTheirSizesWhenFirstDrawn) {
