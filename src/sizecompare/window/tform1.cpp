@@ -98,7 +98,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     {
         const gui::AutoSizeLabel::Deferral fitOnceAtTheEnd(this);
         ui_->setupUi(this);
-        // Pages of our own after the two of the form: TabSheet3 and TabSheet4.
+        // Pages of our own after the two of the form.
         ownPages_ = new LazyPages(ui_->PageControl1);
         ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр и пробег"));
         ownPages_->add<WheelsPage>(QStringLiteral("Диски и вылет"));

@@ -520,14 +520,14 @@ TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     f.paste(4, "185");
     f.paste(6, "14");
-    EXPECT_FALSE(built("TabSheet3"));
-    EXPECT_FALSE(built("TabSheet4"));
+    EXPECT_FALSE(built("SpeedometerSheet"));
+    EXPECT_FALSE(built("WheelsSheet"));
 
     // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
     f.showPage(2);
-    EXPECT_TRUE(built("TabSheet3"));
+    EXPECT_TRUE(built("SpeedometerSheet"));
     EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 96.9 км/ч.");
-    EXPECT_FALSE(built("TabSheet4"));
+    EXPECT_FALSE(built("WheelsSheet"));
 
     // 185/65 R13 -> 185/70 R15: 90 * 640 / 570.7 = 100.928...
     f.paste(6, "15");
