@@ -1,7 +1,7 @@
 // Invariant: for any five wheel texts, six size texts and any separator, the wheels page's report
 // gives either one sentence ending in a full stop and no figure, or every rim figure and either
 // every tyre figure or a sentence in their place; each edge is a number of at most ten digits
-// (the separator, a sign) whose change is that of the two edges, and every sentence ends in a
+// (the separator, a minus sign) whose change is that of the two edges, and every sentence ends in a
 // full stop.
 
 #include <cstdlib>
@@ -17,10 +17,19 @@ namespace {
 
 bool sentence(const std::string& text) { return !text.empty() && text.back() == '.'; }
 
-// An edge as shown: an optional "-", digits, the separator and two digits, ten digits at most.
+using sizecompare::core::kMinusSign;
+
+// A shown figure read back: its minus sign as the hyphen the number reader takes.
+std::optional<sizecompare::core::Exact> readBack(std::string figure, char32_t separator) {
+    if (figure.rfind(kMinusSign, 0) == 0) figure.replace(0, kMinusSign.size(), "-");
+    return sizecompare::core::exactDecimal(figure, separator);
+}
+
+// An edge as shown: an optional minus sign, digits, the separator and two digits, ten digits at
+// most.
 bool wellFormedEdge(const std::string& figure, const std::string& separator) {
     std::string rest = figure;
-    if (!rest.empty() && rest.front() == '-') rest.erase(0, 1);
+    if (rest.rfind(kMinusSign, 0) == 0) rest.erase(0, kMinusSign.size());
     const std::size_t at = rest.find(separator);
     if (at == std::string::npos || at == 0 || rest.size() - at - separator.size() != 2) {
         return false;
@@ -35,12 +44,9 @@ bool consistent(const sizecompare::core::EdgeRow& row, const std::string& separa
         !wellFormedEdge(row.change, separator)) {
         return false;
     }
-    const std::optional<sizecompare::core::Exact> a =
-        sizecompare::core::exactDecimal(row.recommended, sep);
-    const std::optional<sizecompare::core::Exact> b =
-        sizecompare::core::exactDecimal(row.chosen, sep);
-    const std::optional<sizecompare::core::Exact> c =
-        sizecompare::core::exactDecimal(row.change, sep);
+    const std::optional<sizecompare::core::Exact> a = readBack(row.recommended, sep);
+    const std::optional<sizecompare::core::Exact> b = readBack(row.chosen, sep);
+    const std::optional<sizecompare::core::Exact> c = readBack(row.change, sep);
     return a && b && c && *b - *a == *c;
 }
 

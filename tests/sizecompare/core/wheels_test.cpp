@@ -153,28 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WheelEdges, StandFromTheHubFaceAndChangeByTheShownFigures) {
     const WheelsReport start = reportFor({"5,5", "35", "6,5", "40", "0"});
     // -35 -+ 69,85 and -40 -+ 82,55; -35 -+ 92,5 and -40 -+ 102,5.
-    EXPECT_EQ(start.rimInnerEdge.recommended, "-104,85");
-    EXPECT_EQ(start.rimInnerEdge.chosen, "-122,55");
-    EXPECT_EQ(start.rimInnerEdge.change, "-17,70");
+    EXPECT_EQ(start.rimInnerEdge.recommended, "\u2212104,85");
+    EXPECT_EQ(start.rimInnerEdge.chosen, "\u2212122,55");
+    EXPECT_EQ(start.rimInnerEdge.change, "\u221217,70");
     EXPECT_EQ(start.rimOuterEdge.recommended, "34,85");
     EXPECT_EQ(start.rimOuterEdge.chosen, "42,55");
     EXPECT_EQ(start.rimOuterEdge.change, "7,70");
-    EXPECT_EQ(start.tyreInnerEdge.recommended, "-127,50");
-    EXPECT_EQ(start.tyreInnerEdge.chosen, "-142,50");
-    EXPECT_EQ(start.tyreInnerEdge.change, "-15,00");
+    EXPECT_EQ(start.tyreInnerEdge.recommended, "\u2212127,50");
+    EXPECT_EQ(start.tyreInnerEdge.chosen, "\u2212142,50");
+    EXPECT_EQ(start.tyreInnerEdge.change, "\u221215,00");
     EXPECT_EQ(start.tyreOuterEdge.recommended, "57,50");
     EXPECT_EQ(start.tyreOuterEdge.chosen, "62,50");
     EXPECT_EQ(start.tyreOuterEdge.change, "5,00");
 
     // The spacer stands between the hub and the wheel: 20 - (-20) = 40 -+ 101,6.
     const WheelsReport spaced = reportFor({"5,5", "35", "8", "-20", "20"});
-    EXPECT_EQ(spaced.rimInnerEdge.chosen, "-61,60");
+    EXPECT_EQ(spaced.rimInnerEdge.chosen, "\u221261,60");
     EXPECT_EQ(spaced.rimOuterEdge.chosen, "141,60");
     EXPECT_EQ(spaced.rimOuterEdge.change, "106,75");
     // -0,333333333 - 69,85 = -70,183333333, shown -70,18; the change
     // is that of the shown figures, -70,18 - (-104,85).
     const WheelsReport third = reportFor({"5,5", "35", "5,5", "0,333333333", "0"});
-    EXPECT_EQ(third.rimInnerEdge.chosen, "-70,18");
+    EXPECT_EQ(third.rimInnerEdge.chosen, "\u221270,18");
     EXPECT_EQ(third.rimInnerEdge.change, "34,67");
 }
 
@@ -218,7 +218,7 @@ TEST(WheelSentences, FollowTheDecimalSeparator) {
     const WheelsReport report =
         sizecompare::core::wheelsReport({"5.5", "35", "6.5", "40", "0"}, kStartSizes, U'.');
     EXPECT_EQ(report.rimInner, "ближе к подвеске на 17.7 мм");
-    EXPECT_EQ(report.rimInnerEdge.recommended, "-104.85");
+    EXPECT_EQ(report.rimInnerEdge.recommended, "\u2212104.85");
     // A comma is no separator then.
     EXPECT_NE(
         sizecompare::core::wheelsReport({"5,5", "35", "6.5", "40", "0"}, kStartSizes, U'.').problem,

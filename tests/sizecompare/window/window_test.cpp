@@ -501,7 +501,8 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
 TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     Form f;
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 105.3\u00A0км/ч.");
     EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
     EXPECT_TRUE(f.runs.empty());
 
@@ -510,17 +511,19 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
          {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"}, {5, "65"}, {6, "16"}}) {
         f.paste(n, text);
     }
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 95.4\u00A0км/ч.");
     EXPECT_EQ(textOf("ReverseSentence"),
-              "Чтобы на самом деле ехать 90 км/ч, держите на спидометре 84.9 км/ч.");
+              "Чтобы на самом деле ехать 90\u00A0км/ч, держите на спидометре 84.9\u00A0км/ч.");
     EXPECT_EQ(textOf("Real130"), "137.9");
     EXPECT_EQ(textOf("DiameterPercent"), "6.05");
     EXPECT_EQ(textOf("CircumferenceDifference"), "120.7");  // 2114.0 - 1993.3
     EXPECT_EQ(textOf("OdometerSentence"),
-              "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
-    EXPECT_EQ(textOf("ClearanceSentence"),
-              "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
-              "поднимется на половину разницы диаметров.");
+              "За 1000\u00A0км по одометру автомобиль на самом деле проедет 1060.5\u00A0км.");
+    EXPECT_EQ(
+        textOf("ClearanceSentence"),
+        "Дорожный просвет (клиренс) увеличится на 19.20\u00A0мм: ось колеса, а с ней и кузов, "
+        "поднимется на половину разницы диаметров.");
 
     auto* pages = f.find<QTabWidget>("PageControl1");
     pages->setCurrentIndex(2);
@@ -532,7 +535,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
         QTest::keyClicks(speed, keys);
     };
     const auto summaryAt = [](const char* shown, const char* real) {
-        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч.")
+        return QStringLiteral(
+                   "При %1\u00A0км/ч на спидометре реальная скорость будет %2\u00A0км/ч.")
             .arg(shown, real);
     };
     EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
@@ -611,14 +615,15 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     f.paste(4, "185");
     EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
     // A sentence is read whole, as its label's text.
-    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    EXPECT_EQ(nameOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 100.9\u00A0км/ч.");
     QAccessibleInterface* picture =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("Picture"));
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс");
     EXPECT_EQ(picture->text(QAccessible::Description),
-              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм; "
-              "верх нового колеса выше на 69.3 мм.");
+              "Колёса в одном масштабе: рекомендованное высотой 570.7\u00A0мм, новое высотой "
+              "640.0\u00A0мм; верх нового колеса выше на 69.3\u00A0мм.");
     QAccessibleInterface* speed =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
     EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
@@ -662,7 +667,7 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0 мм");
     EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0 мм");
     EXPECT_EQ(textOf("TrackShift"), "уже на 10.0 мм");
-    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "-104.85");
+    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "\u2212104.85");
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5.5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->currentText(), "6.5");
     EXPECT_EQ(f.find<QComboBox>("Spacer")->currentText(), "0");
@@ -697,7 +702,7 @@ TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
-    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
+    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "\u2212104,85");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
 }
@@ -742,7 +747,7 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
               "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
     EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0 мм");
     EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
-    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: -17.70");
+    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: \u221217.70");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
     EXPECT_EQ(nameOf("CentrePlaneShift"), "Средняя плоскость колеса, смещение: на том же месте");
     QAccessibleInterface* picture =
