@@ -660,36 +660,40 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Новое колесо сместится внутрь на 5.0 мм, колея оси станет уже на 10.0 мм.");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
-    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7 мм");
-    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0 мм");
-    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0 мм");
-    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0 мм");
-    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0 мм");
+              "Средняя плоскость колеса сместится внутрь на 5.0\u00A0мм, колея оси станет уже на "
+              "10.0\u00A0мм; внутренний край обода подойдёт к подвеске на 17.7\u00A0мм, наружный "
+              "край обода выйдет наружу на 7.7\u00A0мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7\u00A0мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7\u00A0мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0\u00A0мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0\u00A0мм");
     EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "\u2212104.85");
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5.5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->currentText(), "6.5");
     EXPECT_EQ(f.find<QComboBox>("Spacer")->currentText(), "0");
 
     f.paste(4, "185");  // the same tyre on the new wheel: its sidewalls go as its centre plane
-    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0 мм");
-    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7\u00A0мм");
 
     f.find<QTabWidget>("PageControl1")->setCurrentIndex(3);
     auto* spacer = f.find<QComboBox>("Spacer");
-    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
+    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5: the rim 12,7 -+ 5, the tyre 0 -+ 5
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Новое колесо сместится наружу на 5.0 мм, колея оси станет шире на 10.0 мм.");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7 мм");
-    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7 мм");
+              "Средняя плоскость колеса сместится наружу на 5.0\u00A0мм, колея оси станет шире "
+              "на 10.0\u00A0мм; внутренний край обода подойдёт к подвеске на 7.7\u00A0мм, "
+              "наружный край обода выйдет наружу на 17.7\u00A0мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7\u00A0мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7\u00A0мм");
     // The next width in the list, 7: 1,5 x 12,7 = 19,05, less 5 is 14,05, a half, shown 14.1.
     auto* width = f.find<QComboBox>("ChosenWidth");
     width->setFocus();
     QTest::keyClick(width, Qt::Key_Down);
     EXPECT_EQ(width->currentText(), "7.0");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1\u00A0мм");
     EXPECT_EQ(textOf("RimOuterEdgeChosen"), "58.90");  // 10 - 40 + 88,9
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_EQ(f.runs.size(), 1u);  // the report ran for the first page's change alone
@@ -701,10 +705,10 @@ TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     Form f(U',');
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7\u00A0мм");
     EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "\u2212104,85");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8\u00A0мм");
 }
 
 TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
@@ -733,19 +737,19 @@ TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
     f.paste(1, "abc");
     EXPECT_EQ(f.boxes.size(), 1u);
     EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     EXPECT_EQ(f.find<QLabel>("TyreInnerShift")->text(), "—");
-    EXPECT_TRUE(f.find<QLabel>("TyreNote")
-                    ->text()
-                    .startsWith("Размер шины на первой странице не удаётся прочитать как шину"));
+    EXPECT_EQ(f.find<QLabel>("TyreNote")->text(),
+              "Шины — с первой страницы. Не удаётся прочитать рекомендованный размер: ширина, "
+              "профиль и диаметр диска должны быть числами. Поэтому показаны только края обода.");
 }
 
 TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     Form f;
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("RimInnerShift"),
-              "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
-    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0 мм");
+              "Внутренний край обода, смещение: ближе к подвеске на 17.7\u00A0мм");
+    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0\u00A0мм");
     EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
     EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: \u221217.70");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
@@ -756,8 +760,9 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс в разрезе");
     EXPECT_EQ(picture->text(QAccessible::Description),
               "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
-              "рекомендованное контуром, новое закрашено. Внутренний край обода нового колеса "
-              "ближе к подвеске на 12.7 мм, наружная боковина шины дальше наружу на 10.0 мм.");
+              "рекомендованное контуром, новое закрашено. У нового колеса внутренний край обода "
+              "ближе к подвеске на 12.7\u00A0мм, наружная боковина шины дальше наружу на "
+              "10.0\u00A0мм.");
     const std::pair<const char*, const char*> pickers[] = {
         {"RecommendedWidth", "Рекомендованный диск: ширина обода J, дюймы"},
         {"RecommendedOffset", "Рекомендованный диск: вылет ET, мм"},
@@ -781,7 +786,7 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
     }
     EXPECT_EQ(pages->currentIndex(), 3);
     EXPECT_EQ(pages->tabText(3), "Диски и вылет");
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     pages->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
                                           "ChosenOffset", "Spacer", "tabs"}));
