@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gui/combo_box.h"
 #include "gui/figure_name.h"
@@ -39,6 +40,23 @@ QString number(const core::Exact& value, int decimals) {
 WheelsPage::WheelsPage(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::WheelsPage>()) {
     gui::announceAsPicture<CrossSectionPicture>();
     ui_->setupUi(this);
+
+    // Each thing measured by its one name, in the list of shifts and in the table of edges alike.
+    const std::pair<QLabel*, std::string_view> names[] = {
+        {ui_->RimInnerCaption, core::kRimInnerName},
+        {ui_->RimOuterCaption, core::kRimOuterName},
+        {ui_->TyreInnerCaption, core::kTyreInnerName},
+        {ui_->TyreOuterCaption, core::kTyreOuterName},
+        {ui_->CentrePlaneCaption, core::kCentrePlaneName},
+        {ui_->TrackCaption, core::kTrackName},
+        {ui_->RimInnerEdgeCaption, core::kRimInnerName},
+        {ui_->RimOuterEdgeCaption, core::kRimOuterName},
+        {ui_->TyreInnerEdgeCaption, core::kTyreInnerName},
+        {ui_->TyreOuterEdgeCaption, core::kTyreOuterName},
+    };
+    for (const auto& [label, name] : names) {
+        label->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
 
     // Rim widths in half inches, offsets in whole millimetres, the usual spacers.
     QStringList widths;

@@ -750,8 +750,10 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     EXPECT_EQ(nameOf("RimInnerShift"),
               "Внутренний край обода, смещение: ближе к подвеске на 17.7\u00A0мм");
     EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0\u00A0мм");
-    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
-    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: \u221217.70");
+    // The table of edges names each edge as the list of shifts does.
+    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"),
+              "Наружная боковина шины, новое колесо, мм от ступицы: 62.50");
+    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Внутренний край обода, изменение, мм: \u221217.70");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
     EXPECT_EQ(nameOf("CentrePlaneShift"), "Средняя плоскость колеса, смещение: на том же месте");
     QAccessibleInterface* picture =
