@@ -6,11 +6,13 @@
 #include <cstdlib>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "fuzz_input.h"
 #include "runtime/errors.h"
 #include "runtime/float_to_text.h"
 #include "sizecompare/core/comparison.h"
+#include "sizecompare/core/exact.h"
 #include "sizecompare/core/speedometer.h"
 
 namespace {
@@ -27,12 +29,13 @@ bool stoppedByConversionOrOverflow(const std::exception_ptr& failure) {
     }
 }
 
-// Every figure of a report that has them: non-empty, and made only of digits, "-" and the
-// separator (no "inf", "nan" or exponent), with at most 15 digits.
+// Every figure of a report that has them: non-empty, and made only of digits, a leading minus
+// sign and the separator (no "inf", "nan" or exponent), with at most 15 digits.
 bool wellFormed(const std::string& figure, const std::string& separator) {
     if (figure.empty()) return false;
     std::string rest = figure;
-    if (rest.front() == '-') rest.erase(0, 1);
+    const std::string_view minus = sizecompare::core::kMinusSign;
+    if (rest.rfind(minus, 0) == 0) rest.erase(0, minus.size());
     if (const std::size_t at = rest.find(separator); at != std::string::npos) {
         rest.erase(at, separator.size());
     }

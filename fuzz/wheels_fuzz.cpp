@@ -1,12 +1,15 @@
 // Invariant: for any five wheel texts, six size texts and any separator, the wheels page's report
 // gives either one sentence ending in a full stop and no figure, or every rim figure and either
 // every tyre figure or a sentence in their place; each edge is a number of at most ten digits
-// (the separator, a sign) whose change is that of the two edges, and every sentence ends in a
-// full stop.
+// (the separator, a minus sign) whose change is that of the two edges, every sentence ends in a
+// full stop, no figure parts from its unit, and no sentence says other than the figures: the
+// summary keeps the wheel in place only when every shift is shown as none, and the offset advice
+// judges the centre plane's shift as shown.
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "fuzz_input.h"
 #include "runtime/float_to_text.h"
@@ -17,10 +20,19 @@ namespace {
 
 bool sentence(const std::string& text) { return !text.empty() && text.back() == '.'; }
 
-// An edge as shown: an optional "-", digits, the separator and two digits, ten digits at most.
+using sizecompare::core::kMinusSign;
+
+// A shown figure read back: its minus sign as the hyphen the number reader takes.
+std::optional<sizecompare::core::Exact> readBack(std::string figure, char32_t separator) {
+    if (figure.rfind(kMinusSign, 0) == 0) figure.replace(0, kMinusSign.size(), "-");
+    return sizecompare::core::exactDecimal(figure, separator);
+}
+
+// An edge as shown: an optional minus sign, digits, the separator and two digits, ten digits at
+// most.
 bool wellFormedEdge(const std::string& figure, const std::string& separator) {
     std::string rest = figure;
-    if (!rest.empty() && rest.front() == '-') rest.erase(0, 1);
+    if (rest.rfind(kMinusSign, 0) == 0) rest.erase(0, kMinusSign.size());
     const std::size_t at = rest.find(separator);
     if (at == std::string::npos || at == 0 || rest.size() - at - separator.size() != 2) {
         return false;
@@ -35,13 +47,57 @@ bool consistent(const sizecompare::core::EdgeRow& row, const std::string& separa
         !wellFormedEdge(row.change, separator)) {
         return false;
     }
-    const std::optional<sizecompare::core::Exact> a =
-        sizecompare::core::exactDecimal(row.recommended, sep);
-    const std::optional<sizecompare::core::Exact> b =
-        sizecompare::core::exactDecimal(row.chosen, sep);
-    const std::optional<sizecompare::core::Exact> c =
-        sizecompare::core::exactDecimal(row.change, sep);
+    const std::optional<sizecompare::core::Exact> a = readBack(row.recommended, sep);
+    const std::optional<sizecompare::core::Exact> b = readBack(row.chosen, sep);
+    const std::optional<sizecompare::core::Exact> c = readBack(row.change, sep);
     return a && b && c && *b - *a == *c;
+}
+
+bool contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+// The millimetres of a shift as shown ("внутрь на 5,0 мм"), 0 for one shown as none.
+std::optional<sizecompare::core::Exact> shiftMillimetres(const std::string& shift, char32_t sep) {
+    constexpr std::string_view kBy = " на ";
+    const std::size_t from = shift.find(kBy);
+    const std::size_t to = shift.rfind("\u00A0мм");
+    if (from == std::string::npos || to == std::string::npos) {
+        return sizecompare::core::Exact(0);
+    }
+    return readBack(shift.substr(from + kBy.size(), to - from - kBy.size()), sep);
+}
+
+// The sentences against the figures beside them.
+bool agree(const sizecompare::core::WheelsReport& report, char32_t separator) {
+    const std::string* const shifts[] = {&report.rimInner,  &report.rimOuter,    &report.tyreInner,
+                                         &report.tyreOuter, &report.centrePlane, &report.track};
+    bool still = true;
+    for (const std::string* shift : shifts) {
+        still =
+            still && (shift->empty() || *shift == "на том же месте" || *shift == "не изменится");
+    }
+    if (contains(report.summary, "встанет на то же место") != still) return false;
+    if (contains(report.summary, "колея оси не изменится") != (report.track == "не изменится")) {
+        return false;
+    }
+    const std::optional<sizecompare::core::Exact> offset =
+        shiftMillimetres(report.centrePlane, separator);
+    if (!offset) return false;
+    const bool same = contains(report.offsetSentence, "такой же");
+    const bool within = contains(report.offsetSentence, "в пределах");
+    return same == (*offset == 0) && within == (*offset != 0 && *offset <= 5);
+}
+
+// A figure and its unit stay together: no ordinary space before a unit.
+bool unitsKept(const sizecompare::core::WheelsReport& report) {
+    for (const std::string* text :
+         {&report.summary, &report.rimInner, &report.rimOuter, &report.tyreInner, &report.tyreOuter,
+          &report.centrePlane, &report.track, &report.offsetSentence, &report.suspensionSentence,
+          &report.archSentence, &report.innerMark, &report.outerMark, &report.pictureDescription}) {
+        if (contains(*text, " мм")) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -74,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (shift->empty()) std::abort();
     }
     if (!consistent(report.rimInnerEdge, separatorText, separator) ||
-        !consistent(report.rimOuterEdge, separatorText, separator)) {
+        !consistent(report.rimOuterEdge, separatorText, separator) || !agree(report, separator) ||
+        !unitsKept(report)) {
         std::abort();
     }
     if (report.tyreProblem.empty()) {

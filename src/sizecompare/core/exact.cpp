@@ -182,7 +182,7 @@ std::string fixedText(const Exact& shown, int decimals, char32_t separator) {
     std::string digits = cpp_int(boost::multiprecision::abs(units)).str();
     const auto places = static_cast<std::size_t>(decimals);
     if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-    std::string text = units < 0 ? "-" : "";
+    std::string text = units < 0 ? std::string(kMinusSign) : std::string();
     text.append(digits, 0, digits.size() - places);
     if (decimals > 0) {
         runtime::appendUtf8(text, separator);
@@ -192,7 +192,34 @@ std::string fixedText(const Exact& shown, int decimals, char32_t separator) {
 }
 
 std::string roundedText(const Exact& x, int decimals, char32_t separator) {
-    return fixedText(rounded(x, decimals), decimals, separator);
+    return Figure(x, decimals).text(separator);
+}
+
+Figure::Figure(const Exact& exact, int decimals)
+    : shown_(rounded(exact, decimals)), decimals_(decimals) {}
+
+int Figure::sign() const { return shown_ > 0 ? 1 : shown_ < 0 ? -1 : 0; }
+
+Figure Figure::magnitude() const { return Figure(abs(shown_), decimals_); }
+
+std::string Figure::text(char32_t separator) const {
+    return fixedText(shown_, decimals_, separator);
+}
+
+std::string Figure::text(char32_t separator, std::string_view unit) const {
+    return withUnit(text(separator), unit);
+}
+
+Figure operator-(const Figure& a, const Figure& b) {
+    // Both are whole numbers of units at the finer place, so is their difference: no rounding.
+    return Figure(a.shown_ - b.shown_, std::max(a.decimals_, b.decimals_));
+}
+
+std::string withUnit(std::string_view number, std::string_view unit) {
+    std::string text(number);
+    text += kNoBreakSpace;
+    text += unit;
+    return text;
 }
 
 }  // namespace sizecompare::core

@@ -58,13 +58,50 @@ Exact rounded(const Exact& x, int decimals);
 Exact roundedPiTimes(const Exact& x, int decimals);
 Exact roundedOverPi(const Exact& x, int decimals);
 
-// The text of a value with at most `decimals` places (as rounded() gives): "-" below zero, the
-// integer part, the separator and exactly `decimals` digits. "-0,0" never appears.
-//   fixedText(-1043.8, 1, ',') = "-1043,8"   fixedText(0, 2, ',') = "0,00"   fixedText(7, 0, ',') =
+// The two characters of small type in the figures of our pages: the minus sign (not the hyphen,
+// which a figure's minus would read as), and the no-break space that keeps a figure beside its
+// unit ("17,7 мм", "90 км/ч", "3 %").
+inline constexpr std::string_view kMinusSign = "\u2212";
+inline constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// The text of a figure with at most `decimals` places (as rounded() gives): the minus sign below
+// zero, the integer part, the separator and exactly `decimals` digits. "−0,0" never appears. A
+// text to be read back (a picker's entry) is never below zero, so it stays a number that
+// runtime::textToFloat reads.
+//   fixedText(-1043.8, 1, ',') = "−1043,8"   fixedText(0, 2, ',') = "0,00"   fixedText(7, 0, ',') =
 //   "7"
 std::string fixedText(const Exact& shown, int decimals, char32_t separator);
 
 // rounded() and fixedText() in one.
 std::string roundedText(const Exact& x, int decimals, char32_t separator);
+
+// A figure of our pages as the reader sees it: its exact value rounded once, half away from zero,
+// at its shown place. Its text, its sign and every comparison a sentence makes of it come from
+// this shown value, never from the exact one, so that no sentence says other than the figure it
+// speaks of: a change shown as 0,1 is a change, and advice of at most 5 takes in 5,0 and not 5,1.
+class Figure {
+  public:
+    // rounded(exact, decimals); TooLarge as rounded() throws it.
+    Figure(const Exact& exact, int decimals);
+
+    const Exact& shown() const { return shown_; }
+    int sign() const;          // of the shown value: 0 for a figure shown as zero
+    Figure magnitude() const;  // the figure without its sign
+
+    // "−1043,8"; with a unit, kept beside it: "1043,8 мм" (a no-break space).
+    std::string text(char32_t separator) const;
+    std::string text(char32_t separator, std::string_view unit) const;
+
+    // The difference of two shown figures, exact at the finer of their places: what the reader
+    // gets by subtracting the one from the other.
+    friend Figure operator-(const Figure& a, const Figure& b);
+
+  private:
+    Exact shown_;
+    int decimals_;
+};
+
+// A number and its unit, kept together: "90 км/ч".
+std::string withUnit(std::string_view number, std::string_view unit);
 
 }  // namespace sizecompare::core

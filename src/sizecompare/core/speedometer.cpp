@@ -19,62 +19,64 @@ constexpr int kOdometerCount = 1000;
 
 void fill(SpeedometerReport& report, const Tyre& recommended, const Tyre& chosen, int shownSpeed,
           char32_t separator) {
-    const auto text = [separator](const Exact& shown, int decimals) {
-        return fixedText(shown, decimals, separator);
+    const auto text = [separator](const Figure& figure) { return figure.text(separator); };
+    const auto measured = [separator](const Figure& figure, std::string_view unit) {
+        return figure.text(separator, unit);
     };
     const Exact& d1 = recommended.outer;
     const Exact& d2 = chosen.outer;
 
     // The wheels' figures as shown, and their differences from the shown figures.
-    const Exact diameter1 = rounded(d1, 1);
-    const Exact diameter2 = rounded(d2, 1);
-    const Exact circumference1 = roundedPiTimes(d1, 1);
-    const Exact circumference2 = roundedPiTimes(d2, 1);
-    const Exact revolutions1 = roundedOverPi(kKilometre / d1, 0);
-    const Exact revolutions2 = roundedOverPi(kKilometre / d2, 0);
-    report.recommended = {text(diameter1, 1), text(circumference1, 1), text(revolutions1, 0)};
-    report.chosen = {text(diameter2, 1), text(circumference2, 1), text(revolutions2, 0)};
-    report.diameterDifference = text(diameter2 - diameter1, 1);
-    report.circumferenceDifference = text(circumference2 - circumference1, 1);
-    report.revolutionsDifference = text(revolutions2 - revolutions1, 0);
-    const Exact percent = rounded(100 * (d2 - d1) / d1, 2);
-    report.diameterPercent = text(percent, 2);
+    const Figure diameter1(d1, 1);
+    const Figure diameter2(d2, 1);
+    const Figure circumference1(roundedPiTimes(d1, 1), 1);
+    const Figure circumference2(roundedPiTimes(d2, 1), 1);
+    const Figure revolutions1(roundedOverPi(kKilometre / d1, 0), 0);
+    const Figure revolutions2(roundedOverPi(kKilometre / d2, 0), 0);
+    report.recommended = {text(diameter1), text(circumference1), text(revolutions1)};
+    report.chosen = {text(diameter2), text(circumference2), text(revolutions2)};
+    report.diameterDifference = text(diameter2 - diameter1);
+    report.circumferenceDifference = text(circumference2 - circumference1);
+    report.revolutionsDifference = text(revolutions2 - revolutions1);
+    const Figure percent(100 * (d2 - d1) / d1, 2);
+    report.diameterPercent = text(percent);
 
     // At v on the speedometer the car really goes v * D2 / D1; to really go v, hold v * D1 / D2.
-    const auto real = [&](int shown) { return rounded(shown * d2 / d1, 1); };
-    const std::string speed = std::to_string(shownSpeed);
-    report.speedSentence = "При " + speed + " км/ч на спидометре реальная скорость будет " +
-                           text(real(shownSpeed), 1) + " км/ч.";
-    report.reverseSentence = "Чтобы на самом деле ехать " + speed +
-                             " км/ч, держите на спидометре " +
-                             text(rounded(shownSpeed * d1 / d2, 1), 1) + " км/ч.";
+    const auto real = [&](int shown) { return Figure(shown * d2 / d1, 1); };
+    const std::string speed = withUnit(std::to_string(shownSpeed), "км/ч");
+    report.speedSentence = "При " + speed + " на спидометре реальная скорость будет " +
+                           measured(real(shownSpeed), "км/ч") + ".";
+    report.reverseSentence = "Чтобы на самом деле ехать " + speed + ", держите на спидометре " +
+                             measured(Figure(shownSpeed * d1 / d2, 1), "км/ч") + ".";
     for (std::size_t i = 0; i < kTableSpeeds.size(); ++i) {
-        const Exact realSpeed = real(kTableSpeeds[i]);
-        report.speeds[i] = {kTableSpeeds[i], text(realSpeed, 1),
-                            text(realSpeed - kTableSpeeds[i], 1)};
+        const Figure realSpeed = real(kTableSpeeds[i]);
+        report.speeds[i] = {kTableSpeeds[i], text(realSpeed),
+                            text(realSpeed - Figure(kTableSpeeds[i], 0))};
     }
-    report.odometerSentence = "За " + std::to_string(kOdometerCount) +
-                              " км по одометру автомобиль на самом деле проедет " +
-                              text(rounded(kOdometerCount * d2 / d1, 1), 1) + " км.";
+    report.odometerSentence = "За " + withUnit(std::to_string(kOdometerCount), "км") +
+                              " по одометру автомобиль на самом деле проедет " +
+                              measured(Figure(kOdometerCount * d2 / d1, 1), "км") + ".";
 
     // The axle, and the body with it, rises or sinks by half the change of the outer diameter.
-    const Exact clearance = rounded((d2 - d1) / 2, 2);
-    if (clearance == 0) {
+    const Figure clearance((d2 - d1) / 2, 2);
+    if (clearance.sign() == 0) {
         report.clearanceSentence = "Дорожный просвет (клиренс) не изменится.";
     } else {
         report.clearanceSentence =
             "Дорожный просвет (клиренс) " +
-            std::string(clearance > 0 ? "увеличится" : "уменьшится") + " на " +
-            text(abs(clearance), 2) + " мм: ось колеса, а с ней и кузов, " +
-            (clearance > 0 ? "поднимется" : "опустится") + " на половину разницы диаметров.";
+            std::string(clearance.sign() > 0 ? "увеличится" : "уменьшится") + " на " +
+            measured(clearance.magnitude(), "мм") + ": ось колеса, а с ней и кузов, " +
+            (clearance.sign() > 0 ? "поднимется" : "опустится") + " на половину разницы диаметров.";
     }
 
-    // Within the advice when 100 |D2 - D1| <= 3 D1, compared exactly, not as a rounded percentage.
-    const bool within = 100 * abs(d2 - d1) <= kUsualLimitPercent * d1;
+    // The advice judges the difference as shown: 3,00 % is within it, 3,01 % is not.
+    const Figure difference = percent.magnitude();
+    const bool within = difference.shown() <= kUsualLimitPercent;
     report.limitSentence =
         "Обычно советуют, чтобы внешний диаметр отличался от рекомендованного не больше чем на " +
-        std::to_string(kUsualLimitPercent) + " %; здесь разница " + text(abs(percent), 2) +
-        (within ? " %, в пределах этого совета." : " %, больше, чем советуют.") +
+        withUnit(std::to_string(kUsualLimitPercent), "%") + "; здесь разница " +
+        measured(difference, "%") +
+        (within ? ", в пределах этого совета." : ", больше, чем советуют.") +
         " Совет не заменяет размеров, разрешённых производителем автомобиля, и проверки зазоров "
         "в колёсных арках.";
     if (d2 == d1) {
@@ -98,14 +100,14 @@ void fill(SpeedometerReport& report, const Tyre& recommended, const Tyre& chosen
     // A rim of zero, or one that fills the whole wheel (a profile of no height), is not drawn.
     report.recommendedRim = recommended.rim < d1 ? drawn(recommended.rim) : 0;
     report.chosenRim = chosen.rim < d2 ? drawn(chosen.rim) : 0;
-    const Exact step = diameter2 - diameter1;  // the tops stand apart by the shown difference
-    const std::string top = step == 0  ? "на той же высоте"
-                            : step > 0 ? "выше на " + text(step, 1) + " мм"
-                                       : "ниже на " + text(abs(step), 1) + " мм";
+    const Figure step = diameter2 - diameter1;  // the tops stand apart by the shown difference
+    const std::string top = step.sign() == 0  ? "на той же высоте"
+                            : step.sign() > 0 ? "выше на " + measured(step, "мм")
+                                              : "ниже на " + measured(step.magnitude(), "мм");
     report.topOfWheel = "Верх нового колеса " + top;
     report.pictureDescription = "Колёса в одном масштабе: рекомендованное высотой " +
-                                report.recommended.diameter + " мм, новое высотой " +
-                                report.chosen.diameter + " мм; верх нового колеса " + top + ".";
+                                measured(diameter1, "мм") + ", новое высотой " +
+                                measured(diameter2, "мм") + "; верх нового колеса " + top + ".";
 }
 
 }  // namespace

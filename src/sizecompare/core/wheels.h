@@ -18,10 +18,15 @@
 // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres: rim 17,7 nearer / 7,7 out, tyre 15,0 nearer /
 // 5,0 out, centre plane 5,0 in, track 10,0 narrower.
 //
-// A wheel's text that is not a number, a rim width not above zero, a spacer below zero or a rim
-// figure of ten kilometres or more gives one sentence instead of all figures; a tyre size that
-// cannot be read, is no tyre or gives such a figure leaves the rim's figures and gives a sentence
-// in place of the tyre's.
+// The sentences speak of the shifts as shown (exact.h's Figure): the summary names the centre
+// plane and the track and, on each side, the edge that goes farthest toward the suspension or out
+// toward the arch when it goes farther than the centre plane; the advice names every edge, of the
+// rim or of the tyre, that comes nearer the suspension or goes farther out.
+//
+// A wheel's text that is not a number or too long, a rim width not above zero, a spacer below zero
+// or a rim figure of ten kilometres or more gives one sentence instead of all figures; a tyre size
+// that cannot be read, is too long, is no tyre or gives such a figure leaves the rim's figures and
+// gives a sentence in place of the tyre's.
 
 #include <array>
 #include <string>
@@ -49,6 +54,15 @@ struct WheelTexts {
     std::string_view spacer;  // mm, behind the new wheel
 };
 
+// The one name of each thing the page measures, as its list of shifts, its table of edges, its
+// sentences and its picture's description give it (inside a sentence with a small first letter).
+inline constexpr std::string_view kRimInnerName = "Внутренний край обода";
+inline constexpr std::string_view kRimOuterName = "Наружный край обода";
+inline constexpr std::string_view kTyreInnerName = "Внутренняя боковина шины";
+inline constexpr std::string_view kTyreOuterName = "Наружная боковина шины";
+inline constexpr std::string_view kCentrePlaneName = "Средняя плоскость колеса";
+inline constexpr std::string_view kTrackName = "Колея оси";
+
 // One edge of both wheels from the hub face (mm, outward positive) and the change between them.
 struct EdgeRow {
     std::string recommended;
@@ -73,7 +87,9 @@ struct WheelsReport {
     // when they can.
     std::string problem;
 
-    std::string summary;  // where the new wheel goes, in one sentence
+    // Where the new wheel goes, in one sentence: the centre plane and the track, and the edges
+    // that go toward the suspension or the arch farther than the centre plane.
+    std::string summary;
 
     // The shifts, each a figure with its direction: "ближе к подвеске на 17,7 мм".
     std::string rimInner;
@@ -94,8 +110,8 @@ struct WheelsReport {
     std::string tyreNote;
 
     std::string offsetSentence;      // the usual 5 mm advice on the offset
-    std::string suspensionSentence;  // the rim nearer the suspension, or not
-    std::string archSentence;        // the tyre out toward the arch, or not
+    std::string suspensionSentence;  // the rim's and the tyre's edges nearer the suspension, or not
+    std::string archSentence;        // the rim's and the tyre's edges out toward the arch, or not
     std::string caveatSentence;      // what the figures leave out
 
     DrawnWheel recommendedWheel;

@@ -46,6 +46,23 @@ WheelsPage::WheelsPage(QWidget* parent)
     gui::announceAsPicture<CrossSectionPicture>();
     ui_->setupUi(this);
 
+    // Each thing measured by its one name, in the list of shifts and in the table of edges alike.
+    const std::pair<QLabel*, std::string_view> names[] = {
+        {ui_->RimInnerCaption, core::kRimInnerName},
+        {ui_->RimOuterCaption, core::kRimOuterName},
+        {ui_->TyreInnerCaption, core::kTyreInnerName},
+        {ui_->TyreOuterCaption, core::kTyreOuterName},
+        {ui_->CentrePlaneCaption, core::kCentrePlaneName},
+        {ui_->TrackCaption, core::kTrackName},
+        {ui_->RimInnerEdgeCaption, core::kRimInnerName},
+        {ui_->RimOuterEdgeCaption, core::kRimOuterName},
+        {ui_->TyreInnerEdgeCaption, core::kTyreInnerName},
+        {ui_->TyreOuterEdgeCaption, core::kTyreOuterName},
+    };
+    for (const auto& [label, name] : names) {
+        label->setText(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+
     // Offsets in whole millimetres, the usual spacers; the rim widths, numbers with a separator,
     // come with the first sizes.
     QStringList offsets;

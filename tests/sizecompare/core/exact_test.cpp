@@ -96,17 +96,17 @@ TEST(ExactRounding, HalvesGoAwayFromZero) {
     };
     const Case cases[] = {
         {Exact(104375, 100), 1, "1043,8"},
-        {Exact(-104375, 100), 1, "-1043,8"},
+        {Exact(-104375, 100), 1, "\u22121043,8"},
         {Exact(104365, 100), 1, "1043,7"},
-        {Exact(-104365, 100), 1, "-1043,7"},
+        {Exact(-104365, 100), 1, "\u22121043,7"},
         {Exact(4375, 1000), 2, "4,38"},
-        {Exact(-4375, 1000), 2, "-4,38"},
+        {Exact(-4375, 1000), 2, "\u22124,38"},
         {Exact(4385, 1000), 2, "4,39"},
         {Exact(5, 2), 0, "3"},
-        {Exact(-5, 2), 0, "-3"},
+        {Exact(-5, 2), 0, "\u22123"},
         {Exact(7, 2), 0, "4"},
         {Exact(104374999, 100000), 1, "1043,7"},
-        {Exact(-1, 20), 1, "-0,1"},
+        {Exact(-1, 20), 1, "\u22120,1"},
         {Exact(-1, 21), 1, "0,0"},
         {Exact(0), 2, "0,00"},
         {Exact(3, 10000), 2, "0,00"},
@@ -118,10 +118,25 @@ TEST(ExactRounding, HalvesGoAwayFromZero) {
     }
 }
 
+// A figure is its shown value: its sign, its magnitude and its difference from another are those
+// of the rounded figures, and its unit stays beside it.
+TEST(ExactFigure, IsItsShownValue) {
+    using sizecompare::core::Figure;
+    EXPECT_EQ(Figure(Exact(-1, 21), 1).sign(), 0);  // -0,047... shows 0,0
+    EXPECT_EQ(Figure(Exact(-1, 20), 1).sign(), -1);
+    EXPECT_EQ(Figure(Exact(-4375, 1000), 2).magnitude().text(U',', "мм"), "4,38\u00A0мм");
+    // 1043,75 and 1,06 show 1043,8 and 1,1: the reader's difference is 1042,7, not 1042,69.
+    EXPECT_EQ((Figure(Exact(104375, 100), 1) - Figure(Exact(106, 100), 1)).text(U','), "1042,7");
+    // At different places the difference keeps the finer: 7 less 0,25 is 6,75; 0,25 to one place
+    // shows 0,3, and 0,3 less 7 is -6,7.
+    EXPECT_EQ((Figure(Exact(7), 0) - Figure(Exact(1, 4), 2)).text(U','), "6,75");
+    EXPECT_EQ((Figure(Exact(1, 4), 1) - Figure(Exact(7), 0)).text(U','), "\u22126,7");
+}
+
 // Fifteen digits are shown; a figure that reaches sixteen, by itself or by its rounding, is not.
 TEST(ExactRounding, ShowsAtMostFifteenDigits) {
     EXPECT_EQ(roundedText(Exact(999'999'999'999'999), 0, U','), "999999999999999");
-    EXPECT_EQ(roundedText(Exact(-999'999'999'999'999), 0, U','), "-999999999999999");
+    EXPECT_EQ(roundedText(Exact(-999'999'999'999'999), 0, U','), "\u2212999999999999999");
     EXPECT_EQ(roundedText(Exact(1'999'999'999'999'997, 20), 1, U','), "99999999999999,9");
     EXPECT_THROW(roundedText(Exact(1'999'999'999'999'999, 20), 1, U','),
                  sizecompare::core::TooLarge);
@@ -139,7 +154,7 @@ TEST(ExactRounding, TakesPiToTheDigitsTheFigureNeeds) {
         return sizecompare::core::fixedText(x, decimals, U',');
     };
     EXPECT_EQ(text(roundedPiTimes(Exact(5707, 10), 1), 1), "1792,9");    // 1792,907...
-    EXPECT_EQ(text(roundedPiTimes(Exact(-668), 1), 1), "-2098,6");       // -2098,584...
+    EXPECT_EQ(text(roundedPiTimes(Exact(-668), 1), 1), "\u22122098,6");  // -2098,584...
     EXPECT_EQ(text(roundedOverPi(Exact(1'000'000, 668), 0), 0), "477");  // 476,512...
     EXPECT_EQ(text(roundedPiTimes(Exact(0), 1), 1), "0,0");
     // pi / 2 cut to 9 places, just above it: 1,570796327 / pi = 0,500000000065...

@@ -526,16 +526,18 @@ TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
     f.showPage(2);
     EXPECT_TRUE(built("SpeedometerSheet"));
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 96.9 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 96.9\u00A0км/ч.");
     EXPECT_FALSE(built("WheelsSheet"));
 
     // 185/65 R13 -> 185/70 R15: 90 * 640 / 570.7 = 100.928...
     f.paste(6, "15");
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 100.9\u00A0км/ч.");
     QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(3).center());
     EXPECT_EQ(pages->currentIndex(), 3);
     // The same tyre on the new wheel: its sidewalls go as its centre plane.
-    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0\u00A0мм");
     EXPECT_EQ(f.runs.size(), 3u);
     EXPECT_TRUE(f.boxes.empty());
 }
@@ -546,7 +548,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     Form f;
     f.showPage(2);
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105.3 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 105.3\u00A0км/ч.");
     EXPECT_EQ(textOf("DiameterRecommended"), "570.7");
     EXPECT_TRUE(f.runs.empty());
 
@@ -555,17 +558,19 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
          {std::pair{1, "195"}, {2, "65"}, {3, "15"}, {4, "205"}, {5, "65"}, {6, "16"}}) {
         f.paste(n, text);
     }
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 95.4 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 95.4\u00A0км/ч.");
     EXPECT_EQ(textOf("ReverseSentence"),
-              "Чтобы на самом деле ехать 90 км/ч, держите на спидометре 84.9 км/ч.");
+              "Чтобы на самом деле ехать 90\u00A0км/ч, держите на спидометре 84.9\u00A0км/ч.");
     EXPECT_EQ(textOf("Real130"), "137.9");
     EXPECT_EQ(textOf("DiameterPercent"), "6.05");
     EXPECT_EQ(textOf("CircumferenceDifference"), "120.7");  // 2114.0 - 1993.3
     EXPECT_EQ(textOf("OdometerSentence"),
-              "За 1000 км по одометру автомобиль на самом деле проедет 1060.5 км.");
-    EXPECT_EQ(textOf("ClearanceSentence"),
-              "Дорожный просвет (клиренс) увеличится на 19.20 мм: ось колеса, а с ней и кузов, "
-              "поднимется на половину разницы диаметров.");
+              "За 1000\u00A0км по одометру автомобиль на самом деле проедет 1060.5\u00A0км.");
+    EXPECT_EQ(
+        textOf("ClearanceSentence"),
+        "Дорожный просвет (клиренс) увеличится на 19.20\u00A0мм: ось колеса, а с ней и кузов, "
+        "поднимется на половину разницы диаметров.");
 
     auto* speed = f.find<QSpinBox>("SpeedBox");
     speed->setFocus();
@@ -575,7 +580,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
         QTest::keyClicks(speed, keys);
     };
     const auto summaryAt = [](const char* shown, const char* real) {
-        return QStringLiteral("При %1 км/ч на спидометре реальная скорость будет %2 км/ч.")
+        return QStringLiteral(
+                   "При %1\u00A0км/ч на спидометре реальная скорость будет %2\u00A0км/ч.")
             .arg(shown, real);
     };
     EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
@@ -655,14 +661,15 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     f.paste(4, "185");
     EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
     // A sentence is read whole, as its label's text.
-    EXPECT_EQ(nameOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 100.9 км/ч.");
+    EXPECT_EQ(nameOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 100.9\u00A0км/ч.");
     QAccessibleInterface* picture =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("Picture"));
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс");
     EXPECT_EQ(picture->text(QAccessible::Description),
-              "Колёса в одном масштабе: рекомендованное высотой 570.7 мм, новое высотой 640.0 мм; "
-              "верх нового колеса выше на 69.3 мм.");
+              "Колёса в одном масштабе: рекомендованное высотой 570.7\u00A0мм, новое высотой "
+              "640.0\u00A0мм; верх нового колеса выше на 69.3\u00A0мм.");
     QAccessibleInterface* speed =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
     EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
@@ -700,35 +707,39 @@ TEST(WheelsPage, FollowsItsPickersAndTheFirstPageFromTheStart) {
     const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
     // 5,5 J ET 35 -> 6,5 J ET 40 with 185 -> 205 tyres, worked by hand: 12,7 +- 5 and 10 +- 5.
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Новое колесо сместится внутрь на 5.0 мм, колея оси станет уже на 10.0 мм.");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
-    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7 мм");
-    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0 мм");
-    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0 мм");
-    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0 мм");
-    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0 мм");
-    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "-104.85");
+              "Средняя плоскость колеса сместится внутрь на 5.0\u00A0мм, колея оси станет уже на "
+              "10.0\u00A0мм; внутренний край обода подойдёт к подвеске на 17.7\u00A0мм, наружный "
+              "край обода выйдет наружу на 7.7\u00A0мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7\u00A0мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 7.7\u00A0мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 15.0\u00A0мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("CentrePlaneShift"), "внутрь на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("TrackShift"), "уже на 10.0\u00A0мм");
+    EXPECT_EQ(textOf("RimInnerEdgeRecommended"), "\u2212104.85");
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5.5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->currentText(), "6.5");
     EXPECT_EQ(f.find<QComboBox>("Spacer")->currentText(), "0");
 
     f.paste(4, "185");  // the same tyre on the new wheel: its sidewalls go as its centre plane
-    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0 мм");
-    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0 мм");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(textOf("TyreInnerShift"), "ближе к подвеске на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("TyreOuterShift"), "глубже внутрь на 5.0\u00A0мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 17.7\u00A0мм");
 
     auto* spacer = f.find<QComboBox>("Spacer");
-    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5
+    pasteInto(spacer, "10");  // d = 40 - 10 - 35 = -5: the rim 12,7 -+ 5, the tyre 0 -+ 5
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Новое колесо сместится наружу на 5.0 мм, колея оси станет шире на 10.0 мм.");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7 мм");
-    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7 мм");
+              "Средняя плоскость колеса сместится наружу на 5.0\u00A0мм, колея оси станет шире "
+              "на 10.0\u00A0мм; внутренний край обода подойдёт к подвеске на 7.7\u00A0мм, "
+              "наружный край обода выйдет наружу на 17.7\u00A0мм.");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 7.7\u00A0мм");
+    EXPECT_EQ(textOf("RimOuterShift"), "дальше наружу на 17.7\u00A0мм");
     // The next width in the list, 7: 1,5 x 12,7 = 19,05, less 5 is 14,05, a half, shown 14.1.
     auto* width = f.find<QComboBox>("ChosenWidth");
     width->setFocus();
     QTest::keyClick(width, Qt::Key_Down);
     EXPECT_EQ(width->currentText(), "7.0");
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 14.1\u00A0мм");
     EXPECT_EQ(textOf("RimOuterEdgeChosen"), "58.90");  // 10 - 40 + 88,9
     EXPECT_TRUE(f.boxes.empty());
     EXPECT_EQ(f.runs.size(), 1u);  // the report ran for the first page's change alone
@@ -741,10 +752,10 @@ TEST(WheelsPage, WritesAndReadsTheRegionalSeparator) {
     f.showPage(3);
     EXPECT_EQ(f.find<QComboBox>("RecommendedWidth")->currentText(), "5,5");
     EXPECT_EQ(f.find<QComboBox>("ChosenWidth")->itemText(0), "3,5");
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7 мм");
-    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "-104,85");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,7\u00A0мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerEdgeRecommended")->text(), "\u2212104,85");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "40,05");  // d = 5,05: 12,7 + 5,05 = 17,75
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17,8\u00A0мм");
 }
 
 // A change of the regional separator while the window is open reaches the pages of our own at
@@ -769,9 +780,9 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(chosen->itemText(0), "3,5");
     EXPECT_EQ(recommended->itemText(1), "4,0");
     // 1,5 x 12,7 = 19,05 and 5 more inside: 24,05, a half.
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 24,1 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 24,1\u00A0мм");
     EXPECT_EQ(f.accessibleName("RimInnerShift"),
-              "Внутренний край обода, смещение: ближе к подвеске на 24,1 мм");
+              "Внутренний край обода, смещение: ближе к подвеске на 24,1\u00A0мм");
     EXPECT_EQ(textOf("RimOuterEdgeChosen"), "48,90");  // 88,9 - 40
     EXPECT_TRUE(f.runs.empty());
     EXPECT_EQ(f.report(), startReport());
@@ -779,7 +790,8 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(textOf("WheelsSummary"),
               "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
     f.showPage(2);
-    EXPECT_EQ(textOf("Summary"), "При 90 км/ч на спидометре реальная скорость будет 105,3 км/ч.");
+    EXPECT_EQ(textOf("Summary"),
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 105,3\u00A0км/ч.");
 
     f.showPage(3);
     pasteInto(chosen, "6,75");
@@ -789,7 +801,7 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(textOf("WheelsSummary"),
               "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
     pasteInto(chosen, "6.75");  // 0,625 x 25,4 = 15,875 and 5: 20,875
-    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9 мм");
+    EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9\u00A0мм");
     EXPECT_TRUE(f.runs.empty());
     EXPECT_TRUE(f.boxes.empty());
 }
@@ -820,11 +832,11 @@ TEST(WheelsPage, NamesTheBoxThatCannotBeReadAndShowsNoFigure) {
     f.paste(1, "abc");
     EXPECT_EQ(f.boxes.size(), 1u);
     EXPECT_TRUE(f.find<QWidget>("WheelsFigures")->isVisible());
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     EXPECT_EQ(f.find<QLabel>("TyreInnerShift")->text(), "—");
-    EXPECT_TRUE(f.find<QLabel>("TyreNote")
-                    ->text()
-                    .startsWith("Размер шины на первой странице не удаётся прочитать как шину"));
+    EXPECT_EQ(f.find<QLabel>("TyreNote")->text(),
+              "Шины — с первой страницы. Не удаётся прочитать рекомендованный размер: ширина, "
+              "профиль и диаметр диска должны быть числами. Поэтому показаны только края обода.");
 }
 
 TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
@@ -832,10 +844,12 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     f.showPage(3);
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("RimInnerShift"),
-              "Внутренний край обода, смещение: ближе к подвеске на 17.7 мм");
-    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0 мм");
-    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"), "Шина снаружи, новое колесо, мм от ступицы: 62.50");
-    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Обод внутри, изменение, мм: -17.70");
+              "Внутренний край обода, смещение: ближе к подвеске на 17.7\u00A0мм");
+    EXPECT_EQ(nameOf("TrackShift"), "Колея оси, изменение: уже на 10.0\u00A0мм");
+    // The table of edges names each edge as the list of shifts does.
+    EXPECT_EQ(nameOf("TyreOuterEdgeChosen"),
+              "Наружная боковина шины, новое колесо, мм от ступицы: 62.50");
+    EXPECT_EQ(nameOf("RimInnerEdgeChange"), "Внутренний край обода, изменение, мм: \u221217.70");
     pasteInto(f.find<QComboBox>("ChosenOffset"), "35");
     EXPECT_EQ(nameOf("CentrePlaneShift"), "Средняя плоскость колеса, смещение: на том же месте");
     QAccessibleInterface* picture =
@@ -844,8 +858,9 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     EXPECT_EQ(picture->text(QAccessible::Name), "Рисунок колёс в разрезе");
     EXPECT_EQ(picture->text(QAccessible::Description),
               "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
-              "рекомендованное контуром, новое закрашено. Внутренний край обода нового колеса "
-              "ближе к подвеске на 12.7 мм, наружная боковина шины дальше наружу на 10.0 мм.");
+              "рекомендованное контуром, новое закрашено. У нового колеса внутренний край обода "
+              "ближе к подвеске на 12.7\u00A0мм, наружная боковина шины дальше наружу на "
+              "10.0\u00A0мм.");
     const std::pair<const char*, const char*> pickers[] = {
         {"RecommendedWidth", "Рекомендованный диск: ширина обода J, дюймы"},
         {"RecommendedOffset", "Рекомендованный диск: вылет ET, мм"},
@@ -869,7 +884,7 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
     }
     EXPECT_EQ(pages->currentIndex(), 3);
     EXPECT_EQ(pages->tabText(3), "Диски и вылет");
-    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     pages->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
                                           "ChosenOffset", "Spacer", "tabs"}));
