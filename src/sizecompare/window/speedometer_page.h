@@ -1,5 +1,5 @@
 #pragma once
-// The page "Спидометр и пробег": what the new size does to the speedometer and the odometer, for
+// The page "Спидометр": what the new size does to the speedometer and the odometer, for
 // the sizes of the first page's pickers and the speed in its own box. It keeps the sizes it was
 // last given and works its figures out again whenever they or its speed change.
 

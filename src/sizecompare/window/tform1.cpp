@@ -100,8 +100,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         ui_->setupUi(this);
         // Pages of our own after the two of the form.
         ownPages_ = new LazyPages(ui_->PageControl1);
-        ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр и пробег"));
-        ownPages_->add<WheelsPage>(QStringLiteral("Диски и вылет"));
+        ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр"));
+        ownPages_->add<WheelsPage>(QStringLiteral("Диски"));
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,

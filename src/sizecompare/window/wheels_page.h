@@ -1,5 +1,5 @@
 #pragma once
-// The page "Диски и вылет": where the new wheel sits against the recommended one, from the rim
+// The page "Диски": where the new wheel sits against the recommended one, from the rim
 // widths and offsets in its own pickers, a spacer, and the tyres of the first page's pickers. It
 // keeps the sizes it was last given and works its figures out again whenever they or one of its
 // pickers change.

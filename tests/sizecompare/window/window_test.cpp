@@ -512,8 +512,8 @@ TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
     ASSERT_EQ(pages->count(), 4);
-    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
-    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    EXPECT_EQ(pages->tabText(2), "Спидометр");
+    EXPECT_EQ(pages->tabText(3), "Диски");
     const auto built = [&f](const char* page) {
         return f.form.findChild<QWidget*>(page) != nullptr;
     };
@@ -688,7 +688,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     pages->setCurrentIndex(2);
     pages->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
-    EXPECT_EQ(pages->tabText(2), "Спидометр и пробег");
+    EXPECT_EQ(pages->tabText(2), "Спидометр");
 }
 
 // The wheels page: where the new wheel sits, from its own pickers and the first page's tyres,
@@ -883,7 +883,7 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     }
     EXPECT_EQ(pages->currentIndex(), 3);
-    EXPECT_EQ(pages->tabText(3), "Диски и вылет");
+    EXPECT_EQ(pages->tabText(3), "Диски");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     pages->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
