@@ -8,12 +8,17 @@
 //
 // The aims: text to number within 1.2x std::from_chars, the number text within 1.0x
 // std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two.
+// Reading a whole tyre marking is shown beside the comparison run; the longest text its box takes
+// is read within a frame (16 ms).
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -23,6 +28,7 @@
 #include "runtime/float_to_text.h"
 #include "runtime/text_to_float.h"
 #include "sizecompare/core/comparison.h"
+#include "sizecompare/core/marking.h"
 #include "wheelsize/dimensions.h"
 
 namespace {
@@ -93,6 +99,36 @@ void ComparisonConversions(benchmark::State& state) {
     }
 }
 BENCHMARK(ComparisonConversions);
+
+// The day the marking's age is counted to.
+constexpr std::chrono::year_month_day kToday{std::chrono::year{2025}, std::chrono::March,
+                                             std::chrono::day{1}};
+
+// A whole marking as it is typed from a sidewall: a name, the size, the service description and
+// the marks, the DOT code.
+void MarkingRead(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reading = sizecompare::core::readMarking(
+            "Nokian Hakkapeliitta 9 205/55 R16 94T XL M+S 3PMSF TL DOT EX2R X3T 2319", kToday,
+            U',');
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(MarkingRead);
+
+// The longest text the marking's box takes (a line edit's 32 767 characters): markings and noise
+// without a space, the reader's longest look ahead at every place.
+void MarkingReadLongest(benchmark::State& state) {
+    std::string text;
+    const std::string_view pieces[] = {"205/55R16", "94V", "XL", "Р", "(", "DOT", "2319", "м+с"};
+    for (std::size_t k = 0; text.size() < 32767; ++k) text += pieces[k % std::size(pieces)];
+    text.resize(32767);
+    for (auto _ : state) {
+        auto reading = sizecompare::core::readMarking(text, kToday, U',');
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(MarkingReadLongest);
 
 void DimensionRun(benchmark::State& state) {
     for (auto _ : state) {
@@ -214,9 +250,13 @@ int main(int argc, char** argv) {
         std::printf("comparison run %.3f us\n", ns.at("ComparisonRun") / 1000);
     if (ns.count("DimensionRun"))
         std::printf("dimension run  %.3f us\n", ns.at("DimensionRun") / 1000);
+    if (ns.count("MarkingReadLongest"))
+        std::printf("longest marking %.3f ms (a frame: 16 ms)\n",
+                    ns.at("MarkingReadLongest") / 1e6);
     ratio("TextToNumber", "FromChars", 1.2);
     ratio("NumberText", "ToCharsShortest", 1.0);
     ratio("NumberText", "ToChars15General", 0);
     ratio("ComparisonRun", "ComparisonConversions", 1.5);
+    ratio("MarkingRead", "ComparisonRun", 0);
     return 0;
 }
