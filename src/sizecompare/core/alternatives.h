@@ -41,7 +41,8 @@ struct OffsetRange {
 };
 
 // The rims' range in inches from the recommended rim, the widths' in millimetres from the
-// recommended width; their boxes reach across the whole series, the widths' in its steps.
+// recommended width: boxes that reach from any size of the series across the whole series, the
+// widths' in its steps. Any other values are taken too; no candidate lies outside the series.
 inline constexpr int kRimOffsetReach = metric_series::kRims.last - metric_series::kRims.first;
 inline constexpr int kWidthOffsetReach = metric_series::kWidths.last - metric_series::kWidths.first;
 inline constexpr int kWidthOffsetStep = metric_series::kWidths.step;
@@ -61,8 +62,9 @@ struct AlternativesQuery {
     int speed = kStartSpeed;            // km/h on the speedometer, kLowestSpeed..kHighestSpeed
 };
 
-// One listed size. The texts are the table's cells; the numbers above them are exact, and every
-// column sorts by one of them (sortAlternatives).
+// One listed size. The texts are the table's cells, figures without their units (the headings
+// carry them); the numbers above them are exact, and every column sorts by one of them
+// (sortAlternatives); sorting by closeness gives back the page's order.
 struct Alternative {
     int width = 0;   // mm
     int aspect = 0;  // %
