@@ -7,9 +7,10 @@
 // benchmark alike.
 //
 // The aims: text to number within 1.2x std::from_chars, the number text within 1.0x
-// std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two.
-// Reading a whole tyre marking is shown beside the comparison run; the longest text its box takes
-// is read within a frame (16 ms).
+// std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two,
+// and the list of the series' sizes that fit within one frame (16 ms) at its widest, shown beside
+// the comparison run. Reading a whole tyre marking is shown beside the comparison run; the longest
+// text its box takes is read within a frame (16 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,7 @@
 
 #include "runtime/float_to_text.h"
 #include "runtime/text_to_float.h"
+#include "sizecompare/core/alternatives.h"
 #include "sizecompare/core/comparison.h"
 #include "sizecompare/core/marking.h"
 #include "wheelsize/dimensions.h"
@@ -62,6 +64,31 @@ void ComparisonRun(benchmark::State& state) {
     }
 }
 BENCHMARK(ComparisonRun);
+
+// The list of the series' sizes that fit: at start-up (185/65 R13, 3 %, 50 rows), and at its
+// widest, 10 % with both ranges across the whole series around 205/70 R18, the recommended size
+// of the series with the most sizes that fit (1438 of the 4056; no diameter has more than 1439
+// within 10 %), at 300 km/h.
+void Alternatives(benchmark::State& state, bool widest) {
+    namespace core = sizecompare::core;
+    core::AlternativesQuery query;
+    query.width = widest ? "205" : "185";
+    query.aspect = widest ? "70" : "65";
+    query.rim = widest ? "18" : "13";
+    if (widest) {
+        query.tolerance =
+            core::Exact(core::kHighestToleranceSteps, core::kToleranceStepsPerPercent);
+        query.rims = {-core::kRimOffsetReach, core::kRimOffsetReach};
+        query.widths = {-core::kWidthOffsetReach, core::kWidthOffsetReach};
+        query.speed = core::kHighestSpeed;
+    }
+    for (auto _ : state) {
+        auto page = core::alternativesPage(query, U'.');
+        benchmark::DoNotOptimize(page);
+    }
+}
+BENCHMARK_CAPTURE(Alternatives, Start, false);
+BENCHMARK_CAPTURE(Alternatives, Widest, true)->Unit(benchmark::kMillisecond);
 
 // The 27 conversions of that run done by the standard library: its 14 readings, in the run's
 // order, by std::from_chars, and its 13 shown values (the conclusion's amount last) by
@@ -241,7 +268,7 @@ int main(int argc, char** argv) {
     auto ratio = [&](const char* ours, const char* reference, double aim) {
         if (!ns.count(ours) || !ns.count(reference)) return;
         const double r = ns.at(ours) / ns.at(reference);
-        std::printf("ratio %-14s / %-21s %6.2f", ours, reference, r);
+        std::printf("ratio %-18s / %-21s %7.2f", ours, reference, r);
         if (aim > 0) std::printf("  (aim <= %.1f: %s)", aim, r <= aim ? "met" : "not met");
         std::printf("\n");
     };
@@ -258,5 +285,12 @@ int main(int argc, char** argv) {
     ratio("NumberText", "ToChars15General", 0);
     ratio("ComparisonRun", "ComparisonConversions", 1.5);
     ratio("MarkingRead", "ComparisonRun", 0);
+    ratio("Alternatives/Start", "ComparisonRun", 0);
+    ratio("Alternatives/Widest", "ComparisonRun", 0);
+    if (ns.count("Alternatives/Widest")) {
+        const double ms = ns.at("Alternatives/Widest") / 1e6;
+        std::printf("alternatives widest %.3f ms  (aim <= 16 ms, one frame: %s)\n", ms,
+                    ms <= 16 ? "met" : "not met");
+    }
     return 0;
 }

@@ -208,7 +208,7 @@ std::optional<std::u16string> fromUtf8(const std::string& bytes) {
         const auto lead = static_cast<unsigned char>(bytes[at++]);
         const int following = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
         if (lead >= 0x80 && (lead < 0xC2 || lead > 0xF4)) return std::nullopt;
-        char32_t c = following == 0 ? lead : lead & (0x3F >> following);
+        char32_t c = following == 0 ? char32_t{lead} : char32_t{lead} & (0x3Fu >> following);
         for (int i = 0; i < following; ++i, ++at) {
             if (at == bytes.size() || (bytes[at] & 0xC0) != 0x80) return std::nullopt;
             c = c << 6 | (bytes[at] & 0x3F);

@@ -155,15 +155,20 @@ std::optional<Exact> exactDecimal(std::string_view text, char32_t separator) {
 
 Exact inchMillimetres() { return Exact(127, 5); }
 
+cpp_int roundedQuotient(const cpp_int& n, const cpp_int& d) {
+    // floor(|n| / d + 1/2): a half goes up, away from zero
+    cpp_int units = (2 * boost::multiprecision::abs(n) + d) / (2 * d);
+    if (n < 0) units = -units;
+    return units;
+}
+
 Exact rounded(const Exact& x, int decimals) {
     const cpp_int scale = powerOfTen(static_cast<unsigned>(decimals));
     const Exact scaled = x * scale;
-    const cpp_int numerator = boost::multiprecision::numerator(scaled);
-    const cpp_int denominator = boost::multiprecision::denominator(scaled);  // above zero
-    // floor(|n| / d + 1/2): a half goes up, away from zero
-    cpp_int units = (2 * boost::multiprecision::abs(numerator) + denominator) / (2 * denominator);
-    if (units >= powerOfTen(kMaxShownDigits)) throw TooLarge{};
-    if (numerator < 0) units = -units;
+    // A rational's denominator is above zero.
+    const cpp_int units = roundedQuotient(boost::multiprecision::numerator(scaled),
+                                          boost::multiprecision::denominator(scaled));
+    if (boost::multiprecision::abs(units) >= powerOfTen(kMaxShownDigits)) throw TooLarge{};
     return Exact(units, scale);
 }
 
@@ -177,8 +182,7 @@ Exact roundedOverPi(const Exact& x, int decimals) {
                          decimals);
 }
 
-std::string fixedText(const Exact& shown, int decimals, char32_t separator) {
-    const cpp_int units = wholeNumber(shown * powerOfTen(static_cast<unsigned>(decimals)));
+std::string unitsText(const cpp_int& units, int decimals, char32_t separator) {
     std::string digits = cpp_int(boost::multiprecision::abs(units)).str();
     const auto places = static_cast<std::size_t>(decimals);
     if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
@@ -189,6 +193,28 @@ std::string fixedText(const Exact& shown, int decimals, char32_t separator) {
         text.append(digits, digits.size() - places, places);
     }
     return text;
+}
+
+std::string fixedText(const Exact& shown, int decimals, char32_t separator) {
+    return unitsText(wholeNumber(shown * powerOfTen(static_cast<unsigned>(decimals))), decimals,
+                     separator);
+}
+
+std::string decimalText(const Exact& decimal, char32_t separator) {
+    // The places it has: the fewest that make it a whole number. One read from a text of at most
+    // kMostDigits digits has at most that many; more than kMaxShownDigits would not be shown.
+    int places = 0;
+    Exact units = decimal;
+    while (boost::multiprecision::denominator(units) != 1) {
+        if (++places > kMaxShownDigits) throw TooLarge{};
+        units *= 10;
+    }
+    const cpp_int whole = boost::multiprecision::numerator(units);
+    // Its digits as written: those of the units, and a zero before the separator below one.
+    const std::size_t digits = std::max(cpp_int(boost::multiprecision::abs(whole)).str().size(),
+                                        static_cast<std::size_t>(places) + 1);
+    if (digits > static_cast<std::size_t>(kMaxShownDigits)) throw TooLarge{};
+    return unitsText(whole, places, separator);
 }
 
 std::string roundedText(const Exact& x, int decimals, char32_t separator) {

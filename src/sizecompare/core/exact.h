@@ -46,6 +46,12 @@ inline double drawn(const Exact& x) { return x.convert_to<double>(); }
 inline constexpr int kMaxShownDigits = 15;
 struct TooLarge {};
 
+// n / d rounded half away from zero to a whole number; d above zero. The one rounding of every
+// figure below, and of a page that works a figure out in whole units of its last place.
+//   roundedQuotient(7, 2) = 4   roundedQuotient(-7, 2) = -4   roundedQuotient(-5, 4) = -1
+boost::multiprecision::cpp_int roundedQuotient(const boost::multiprecision::cpp_int& n,
+                                               const boost::multiprecision::cpp_int& d);
+
 // x rounded half away from zero to `decimals` places (0..4): the value a reader sees, so that a
 // difference of two shown figures can be the difference of these. TooLarge when the rounded value
 // has more than kMaxShownDigits digits.
@@ -71,6 +77,18 @@ inline constexpr std::string_view kNoBreakSpace = "\u00A0";
 //   fixedText(-1043.8, 1, ',') = "−1043,8"   fixedText(0, 2, ',') = "0,00"   fixedText(7, 0, ',') =
 //   "7"
 std::string fixedText(const Exact& shown, int decimals, char32_t separator);
+
+// The text of `units` units of the last of `decimals` places, as fixedText() writes it:
+//   unitsText(-10438, 1, ',') = "−1043,8"   unitsText(5, 2, ',') = "0,05"
+std::string unitsText(const boost::multiprecision::cpp_int& units, int decimals,
+                      char32_t separator);
+
+// The text of a decimal as read (readExact), with as many places as it has and no more: its
+// digits as typed, without leading or trailing zeros. TooLarge when that text would have more
+// than kMaxShownDigits digits.
+//   decimalText(1881/2, ',') = "940,5"   decimalText(13, ',') = "13"   decimalText(1/20, '.') =
+//   "0.05"
+std::string decimalText(const Exact& decimal, char32_t separator);
 
 // rounded() and fixedText() in one.
 std::string roundedText(const Exact& x, int decimals, char32_t separator);

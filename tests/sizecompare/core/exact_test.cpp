@@ -144,6 +144,57 @@ TEST(ExactRounding, ShowsAtMostFifteenDigits) {
     EXPECT_THROW(roundedText(Exact(-1'000'000'000'000'000), 0, U','), sizecompare::core::TooLarge);
 }
 
+// A page that works a figure out in whole units of its last place rounds the quotient as a figure
+// is rounded: halves away from zero, above and below zero, however long the numbers.
+TEST(ExactRounding, QuotientsRoundAsFiguresDo) {
+    using boost::multiprecision::cpp_int;
+    using sizecompare::core::roundedQuotient;
+    const cpp_int big = boost::multiprecision::pow(cpp_int(10), 40);
+    struct Case {
+        cpp_int n, d, expected;
+    };
+    const Case cases[] = {
+        {7, 2, 4},
+        {-7, 2, -4},
+        {5, 4, 1},
+        {-5, 4, -1},
+        {6, 4, 2},
+        {-6, 4, -2},
+        {1, 3, 0},
+        {-1, 3, 0},
+        {2, 3, 1},
+        {-1, 2, -1},
+        {0, 7, 0},
+        {big + 1, 2 * big, 1},
+        {big - 1, 2 * big, 0},
+        {-big, 2 * big, -1},
+        {3 * big, 2, 3 * big / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n.str() + " / " + c.d.str());
+        EXPECT_EQ(roundedQuotient(c.n, c.d), c.expected);
+    }
+}
+
+// A decimal as read is written back with the places it has; one that would need more than
+// fifteen digits, or never ends, is not shown.
+TEST(ExactDecimal, WritesADecimalWithThePlacesItHas) {
+    using sizecompare::core::decimalText;
+    EXPECT_EQ(decimalText(Exact(1881, 2), U','), "940,5");
+    EXPECT_EQ(decimalText(Exact(13), U','), "13");
+    EXPECT_EQ(decimalText(Exact(1, 20), U'.'), "0.05");
+    EXPECT_EQ(decimalText(Exact(-1, 2), U'\u066B'), "\u22120\u066B5");
+    EXPECT_EQ(decimalText(Exact(0), U','), "0");
+    EXPECT_EQ(decimalText(*exactDecimal("185,1230", U','), U','), "185,123");
+    EXPECT_EQ(decimalText(Exact(999'999'999'999'999), U','), "999999999999999");
+    EXPECT_EQ(decimalText(Exact(1, 100'000'000'000'000), U','), "0,00000000000001");
+    EXPECT_EQ(decimalText(Exact(123'456'789'012'345, 1000), U','), "123456789012,345");
+    EXPECT_THROW(decimalText(Exact(1'000'000'000'000'000), U','), sizecompare::core::TooLarge);
+    EXPECT_THROW(decimalText(Exact(1, 1'000'000'000'000'000), U','), sizecompare::core::TooLarge);
+    EXPECT_THROW(decimalText(Exact(1'234'567'890'123'456, 10), U','), sizecompare::core::TooLarge);
+    EXPECT_THROW(decimalText(Exact(1, 3), U','), sizecompare::core::TooLarge);
+}
+
 // Pi times a diameter and a kilometre over pi times it, against values worked out with pi to 60
 // digits; x / pi and pi x are tried where the exact value lies within 10^-9 of a half, and within
 // 10^-39, where pi to 32 digits leaves the figure open.
