@@ -4,6 +4,8 @@
 // Every tab and its caption are there from the start, over an empty placeholder; the page is made
 // inside the placeholder, given the sizes in force, the first time its tab comes to the front.
 // Until then a new set of sizes is only kept for it: a page not built works nothing out.
+// A page reached by a click on its tab or by Ctrl+Tab gives the focus to its typing control, if it
+// has one (SizesPage::typingControl); the arrow keys on the tab bar leave the focus there.
 
 #include <QObject>
 #include <QString>
@@ -13,6 +15,7 @@
 #include "sizecompare/core/size_texts.h"
 #include "sizecompare/window/sizes_page.h"
 
+class QEvent;
 class QTabWidget;
 class QWidget;
 
@@ -38,6 +41,9 @@ class LazyPages : public QObject {
     // The sizes for every page: those built follow them at once, the others when built.
     void setSizes(const core::SizeTexts& texts);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     struct Page {
         QWidget* placeholder;  // the tab's widget, owned by the tab widget
@@ -45,11 +51,15 @@ class LazyPages : public QObject {
         SizesPage* built = nullptr;  // inside the placeholder once made
     };
 
-    void buildShown(int index);
+    void shown(int index);
+    void build(Page& page);
 
     QTabWidget* tabs_;
     std::vector<Page> pages_;
     core::SizeTexts sizes_;
+    // How the next page came to the front: the tab clicked, or Ctrl+Tab; each is taken once.
+    int clickedTab_ = -1;
+    bool ctrlTab_ = false;
 };
 
 }  // namespace sizecompare::window

@@ -16,6 +16,11 @@ class SizesPage : public QWidget {
     using QWidget::QWidget;
 
     virtual void setSizes(const core::SizeTexts& texts) = 0;
+
+    // The control that takes the typing when the page is reached by a click on its tab or by
+    // Ctrl+Tab, or none: then the focus goes where Qt moves it. Moving along the tab bar with the
+    // arrow keys leaves the focus on the tab bar, whatever the page.
+    virtual QWidget* typingControl() { return nullptr; }
 };
 
 }  // namespace sizecompare::window

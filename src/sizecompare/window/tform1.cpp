@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
@@ -138,9 +139,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
     for (gui::ComboBox* box : {ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3, ui_->ComboBox4,
                                ui_->ComboBox5, ui_->ComboBox6}) {
         connect(box, &gui::ComboBox::changed, this, [this] {
-            const core::SizeTexts texts = sizeTexts();
-            ownPages_->setSizes(texts);
-            gui::Application::guard([this, &texts] { Button1Click(texts); });
+            if (!puttingSize_) sizesChanged();
         });
     }
     connect(ui_->Button1, &QPushButton::clicked, this,
@@ -151,6 +150,35 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::sizesChanged() {
+    const core::SizeTexts texts = sizeTexts();
+    ownPages_->setSizes(texts);
+    gui::Application::guard([this, &texts] { Button1Click(texts); });
+}
+
+void TForm1::putSize(SizeRow row, const std::array<QString, 3>& size) {
+    const std::array<gui::ComboBox*, 3> boxes =
+        row == SizeRow::kRecommended
+            ? std::array<gui::ComboBox*, 3>{ui_->ComboBox1, ui_->ComboBox2, ui_->ComboBox3}
+            : std::array<gui::ComboBox*, 3>{ui_->ComboBox4, ui_->ComboBox5, ui_->ComboBox6};
+    bool changed = false;
+    {
+        // Each box still reports its change, and keeps its last text so, but nothing runs yet.
+        const QScopedValueRollback<bool> whole(puttingSize_, true);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            gui::ComboBox* box = boxes[i];
+            if (box->currentText() == size[i]) continue;
+            changed = true;
+            // An entry of the list is picked, so that Up and Down go on from it; any other text
+            // is typed.
+            const int entry = box->findText(size[i]);
+            if (entry >= 0) box->setCurrentIndex(entry);
+            box->setEditText(size[i]);
+        }
+    }
+    if (changed) sizesChanged();
+}
 
 // The form's own font height as soon as the form sets it, just after its typeface and before any
 // child exists: the children and pages then start in the form's final font instead of the default
