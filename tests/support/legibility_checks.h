@@ -134,9 +134,9 @@ void onEveryPage(QWidget* window, Check check) {
     }
 }
 
-// The texts of the window that a person reads, on every page: labels, line edits (inside their
-// frame; the size boxes' among them) and the views of text boxes, each read on its own background,
-// each once. A text hidden on every page is none that a person sees.
+// The texts of the window that a person reads, on every page: labels, line edits that hold a text
+// (inside their frame; the size boxes' among them) and the views of text boxes, each read on its
+// own background, each once. A text hidden on every page is none that a person sees.
 inline void expectEveryTextReads(QWidget* window) {
     std::set<const QWidget*> checked;
     onEveryPage(window, [&] {
@@ -148,6 +148,8 @@ inline void expectEveryTextReads(QWidget* window) {
             } else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) {
                 text = rich->viewport();
             } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+                // An empty box without a placeholder shows no text.
+                if (edit->displayText().isEmpty() && edit->placeholderText().isEmpty()) continue;
                 if (edit->hasFrame()) inner = edit->rect().adjusted(3, 3, -3, -3);
             } else if (!qobject_cast<const QLabel*>(widget)) {
                 continue;

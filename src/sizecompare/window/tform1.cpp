@@ -27,6 +27,7 @@
 #include "sizecompare/core/size_texts.h"
 #include "sizecompare/core/tyre_sizes.h"
 #include "sizecompare/window/lazy_pages.h"
+#include "sizecompare/window/marking_page.h"
 #include "sizecompare/window/speedometer_page.h"
 #include "sizecompare/window/wheels_page.h"
 #include "ui_form1.h"
@@ -103,6 +104,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         ownPages_ = new LazyPages(ui_->PageControl1);
         ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр"));
         ownPages_->add<WheelsPage>(QStringLiteral("Диски"));
+        ownPages_->add(QStringLiteral("Маркировка"), [this](QWidget* holder) -> SizesPage* {
+            auto* page = new MarkingPage(holder);
+            connect(
+                page, &MarkingPage::recommendedSizeChosen, this,
+                [this](const MarkingPage::Size& size) { putSize(SizeRow::kRecommended, size); });
+            connect(page, &MarkingPage::newSizeChosen, this,
+                    [this](const MarkingPage::Size& size) { putSize(SizeRow::kNew, size); });
+            return page;
+        });
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,

@@ -1,7 +1,7 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, and the pages of our own (the speedometer, the wheels), each built when
-// first shown. Every change of a combo box's text runs Button1Click once, after the
+// the reference page, and the pages of our own (the speedometer, the wheels, the marking), each
+// built when first shown. Every change of a combo box's text runs Button1Click once, after the
 // pages of our own have followed it; a size put into a row by a page changes its three boxes and
 // runs it once too. A change of the regional separator reaches the pages of our own alone, the
 // report reading with it from its next run.

@@ -4,12 +4,14 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,11 +19,15 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -401,6 +407,32 @@ void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+// The marking page's tab, wherever it stands among the pages.
+int markingPageIndex(Form& f) {
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    for (int index = 0; index < pages->count(); ++index) {
+        if (pages->tabText(index) == "Маркировка") return index;
+    }
+    ADD_FAILURE() << "no page \"Маркировка\"";
+    return 0;
+}
+
+// Ctrl+Tab from the first page's first box until the marking page is in front.
+void ctrlTabToTheMarkingPage(Form& f) {
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    f.combo(1)->setFocus();
+    while (pages->currentIndex() != markingPageIndex(f)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    }
+}
+
+// What the event loop does before the next paint, after a text changed: the page's scroll area
+// lays its content out for the new height, then shows or hides its bar, each in a round of its
+// own.
+void layOutAgain() {
+    for (int round = 0; round < 2; ++round) QCoreApplication::processEvents();
+}
+
 TEST(Form1, TheReferencePageHoldsTheLoadAndSpeedTables) {
     Form f;
     const QStringList lines = f.find<QTextEdit>("RichEdit1")->toPlainText().split('\n');
@@ -511,9 +543,10 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
 TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
-    ASSERT_EQ(pages->count(), 4);
+    ASSERT_EQ(pages->count(), 5);
     EXPECT_EQ(pages->tabText(2), "Спидометр");
     EXPECT_EQ(pages->tabText(3), "Диски");
+    EXPECT_EQ(pages->tabText(4), "Маркировка");
     const auto built = [&f](const char* page) {
         return f.form.findChild<QWidget*>(page) != nullptr;
     };
@@ -522,6 +555,7 @@ TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     f.paste(6, "14");
     EXPECT_FALSE(built("SpeedometerSheet"));
     EXPECT_FALSE(built("WheelsSheet"));
+    EXPECT_FALSE(built("MarkingSheet"));
 
     // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
     f.showPage(2);
@@ -681,7 +715,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
     f.combo(1)->setFocus();
-    for (int page : {1, 2, 3, 0}) {
+    for (int page : {1, 2, 3, 4, 0}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), page);
     }
@@ -895,8 +929,9 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
 TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
     struct Case {
         const char* name;
-        QStringList sizes;  // pasted into ComboBox1 to ComboBox6 in turn
-        int firstPage = 0;  // the pages checked, from this one on
+        QStringList sizes;              // pasted into ComboBox1 to ComboBox6 in turn
+        int firstPage = 0;              // the pages checked, from this one on
+        const char* marking = nullptr;  // typed into the marking page's box
     };
     const Case cases[] = {
         {"at start", {}},
@@ -910,6 +945,9 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
         // The wheels page's widest tyre figures, nearly ten kilometres.
         {"a new width of 9999 m", {"185", "65", "13", "9999999", "50", "0"}, 3},
+        // The marking page with a letter's button, faults, words not read and the longest rows.
+        {"a marking read", {}, 0, "Шина 185R14C 102/100R 94Н XL M+S DOT 2319"},
+        {"a marking with faults", {}, 0, "31x10.50R15 LT 94X 258V DOT 0021 DOT 5322 Hakkapeliitta"},
     };
     // The form sets each slash's foot on the frame of the width box to its left: the corner of the
     // stroke, two pixels, lies under that frame.
@@ -919,6 +957,11 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         SCOPED_TRACE(c.name);
         Form f;
         for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
+        if (c.marking != nullptr) {
+            f.showPage(markingPageIndex(f));
+            f.find<QLineEdit>("MarkingBox")->setText(QString::fromUtf8(c.marking));
+            layOutAgain();
+        }
         ASSERT_TRUE(f.boxes.empty());
         auto* pages = f.find<QTabWidget>("PageControl1");
         for (int index = c.firstPage; index < pages->count(); ++index) {
@@ -1113,5 +1156,370 @@ TEST_P(Form1Colours, EveryTextReads) {
 
 INSTANTIATE_TEST_SUITE_P(Schemes, Form1Colours, testing::ValuesIn(legibility::kSchemes),
                          legibility::schemeTestName);
+
+// The page "Маркировка": a whole marking typed in its box, read part by part, and its size put
+// into the first page.
+
+QTableView* markingTable(Form& f) { return f.find<QTableView>("MarkingTable"); }
+
+// The texts of one column of the marking's table, row by row.
+QStringList markingColumn(Form& f, int column) {
+    const QAbstractItemModel* model = markingTable(f)->model();
+    QStringList texts;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
+}
+
+// Types into the control that has the focus, as a person does, Cyrillic letters included.
+void typeHere(const QString& text) { typeText(QApplication::focusWidget(), text); }
+
+QString nb(const char* figure, const char* unit) {
+    return QString::fromUtf8(figure) + QChar::Nbsp + QString::fromUtf8(unit);
+}
+
+TEST(MarkingPage, ReadsAWholeMarkingTypedAfterCtrlTab) {
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    ASSERT_EQ(focusName(), "MarkingBox");
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    EXPECT_EQ(textOf("MarkingExample"), "Например: 205/55 R16 94V XL M+S DOT 2319");
+    EXPECT_EQ(textOf("ReadingText"), "Маркировка не введена.");
+    EXPECT_EQ(f.find<QLineEdit>("MarkingBox")->maxLength(), 32767);
+
+    typeHere("205/55 R16 94V XL M+S DOT 2319");
+    EXPECT_EQ(textOf("ReadingText"), "Прочитано: 205/55 R16 94V XL M+S DOT 2319");
+    EXPECT_EQ(textOf("MarkingNotes"), "Все части маркировки прочитаны.");
+    EXPECT_EQ(markingColumn(f, 0), QStringList({"205", "55", "R", "16", "205/55 R16", "94", "V",
+                                                "XL", "M+S", "DOT", "2319"}));
+    // 205 x 0,55 = 112,75; 2 x 112,75 + 16 x 25,4 = 631,9.
+    const QStringList values = markingColumn(f, 2);
+    ASSERT_EQ(values.size(), 11);
+    EXPECT_EQ(values.mid(0, 10), QStringList({nb("205.0", "мм"), nb("112.8", "мм"), "—",
+                                              nb("406.4", "мм"), nb("631.9", "мм"), nb("670", "кг"),
+                                              "до " + nb("240", "км/ч"), "—", "—", "—"}));
+    // The age is today's: of years at least, from week 23 of 2019 on.
+    EXPECT_TRUE(QRegularExpression("^\\d+ (год|года|лет)( \\d+ (месяц|месяца|месяцев))?$")
+                    .match(values[10])
+                    .hasMatch())
+        << values[10].toStdString();
+    const QStringList meanings = markingColumn(f, 1);
+    EXPECT_TRUE(meanings[10].contains("неделя 23 2019 года: 9–15 июня"))
+        << meanings[10].toStdString();
+    EXPECT_TRUE(meanings[5].startsWith("Индекс нагрузки")) << meanings[5].toStdString();
+    EXPECT_EQ(textOf("ComparisonNote"),
+              "Размер для сравнения на первой странице: 205/55\u00A0R16.");
+    EXPECT_TRUE(f.runs.empty());
+    EXPECT_TRUE(f.boxes.empty());
+
+    // Erased, the page says so again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(textOf("ReadingText"), "Маркировка не введена.");
+    EXPECT_TRUE(markingColumn(f, 0).isEmpty());
+    EXPECT_FALSE(f.find<QPushButton>("PutRecommended")->isEnabled());
+}
+
+// Each part that cannot be read is named with its place, the words not known are listed, and
+// what can be read is shown all the same; the figures in the regional separator.
+TEST(MarkingPage, NamesThePartsItCannotReadAndShowsTheRest) {
+    Form f(U',');
+    ctrlTabToTheMarkingPage(f);
+    typeHere("Nokian 205/55R16 94X DOT 0021");
+    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55 R16");
+    EXPECT_EQ(f.find<QLabel>("MarkingNotes")->text(),
+              "«X» (знак 20): не индекс скорости; индексы скорости — A1–A8 и буквы B–Y, кроме I, O "
+              "и X.\n"
+              "«0021» (знаки 26–29): недели 00 не бывает; недели DOT считаются с 01.\n"
+              "Не прочитано: «Nokian» (знаки 1–6). Таких слов (например, названия производителя "
+              "или модели) страница не расшифровывает.");
+    EXPECT_EQ(markingColumn(f, 0),
+              QStringList({"205", "55", "R", "16", "205/55 R16", "94", "DOT"}));
+    EXPECT_EQ(markingColumn(f, 2)[4], nb("631,9", "мм"));
+    EXPECT_TRUE(f.find<QPushButton>("PutNew")->isEnabled());
+
+    // A size the comparison cannot take: the sentence says why, and neither button puts it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeHere("11R22.5 148/145M");
+    EXPECT_EQ(f.find<QLabel>("ComparisonNote")->text(),
+              "Размер 11 R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
+              "целых дюймов.");
+    EXPECT_FALSE(f.find<QPushButton>("PutRecommended")->isEnabled());
+    EXPECT_FALSE(f.find<QPushButton>("PutNew")->isEnabled());
+    EXPECT_TRUE(f.boxes.empty());
+}
+
+// A word longer than a line, many faults, and the longest text the box takes: every sentence
+// wraps within the page, which scrolls, and the table keeps its columns.
+TEST(MarkingPage, LongTextsWrapAndScrollWithinThePage) {
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    auto* box = f.find<QLineEdit>("MarkingBox");
+    auto* area = f.find<QScrollArea>("MarkingArea");
+    const auto wholeWithin = [&](const char* name) {
+        const QLabel* label = f.find<QLabel>(name);
+        EXPECT_LE(label->width(), area->viewport()->width()) << name;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << name;
+    };
+    box->setText("205/55R16 " + QString(3000, QChar(0x416)) + " 94V");
+    layOutAgain();
+    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55 R16 94V");
+    wholeWithin("MarkingNotes");
+
+    box->setText(QString("94X ").repeated(40));
+    layOutAgain();
+    wholeWithin("MarkingNotes");
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+
+    QString longest;
+    while (longest.size() + 3 <= 32767) longest += "XL ";
+    box->setText(longest + "XLX");
+    EXPECT_EQ(box->text().size(), 32767);
+    layOutAgain();
+    EXPECT_EQ(markingTable(f)->model()->rowCount(), 64);
+    wholeWithin("ReadingText");
+    wholeWithin("MarkingNotes");
+    EXPECT_TRUE(f.find<QLabel>("MarkingNotes")->text().contains("не бывает больше 64 частей"));
+    const QHeaderView* columns = markingTable(f)->horizontalHeader();
+    EXPECT_EQ(columns->length(), markingTable(f)->viewport()->width());
+}
+
+// A Cyrillic speed symbol that sounds like another offers that reading on a button, one key
+// away; the choice stays while the marking is typed on around it.
+TEST(MarkingPage, OffersTheOtherReadingOfACyrillicSpeedSymbol) {
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    auto* box = f.find<QLineEdit>("MarkingBox");
+    typeHere("205/55 R16 94Н");
+    const auto reading = [&f] { return f.find<QLabel>("ReadingText")->text(); };
+    const auto speed = [&f] { return markingColumn(f, 2).at(6); };
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H");
+    EXPECT_EQ(speed(), "до " + nb("210", "км/ч"));
+    EXPECT_TRUE(markingColumn(f, 1).at(6).contains("по звучанию это N"));
+
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_EQ(focusName(), "LetterChoice1");
+    auto* choice = f.find<QPushButton>("LetterChoice1");
+    EXPECT_EQ(choice->text(), "Читать «Н» (знак 14) как N — до " + nb("140", "км/ч"));
+    QTest::keyClick(choice, Qt::Key_Space);
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94N");
+    EXPECT_EQ(speed(), "до " + nb("140", "км/ч"));
+    EXPECT_EQ(focusName(), "LetterChoice1");
+    EXPECT_EQ(choice->text(), "Читать «Н» (знак 14) как H — до " + nb("210", "км/ч"));
+
+    // Typed on after it and before it, the letter keeps the reading chosen.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
+    typeHere(" XL");
+    QTest::keyClick(box, Qt::Key_Home);
+    typeHere("Шина ");
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94N XL");
+    EXPECT_EQ(choice->text(), "Читать «Н» (знак 19) как H — до " + nb("210", "км/ч"));
+    // Tab: the box, the letter, the table, the two buttons, back to the tabs.
+    EXPECT_EQ(tabThrough(5),
+              QStringList({"LetterChoice1", "MarkingTable", "PutRecommended", "PutNew", "tabs"}));
+    QTest::keyClick(choice, Qt::Key_Space);
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H XL");
+
+    // Two letters, two buttons in the order of the text; a letter retyped reads as it looks.
+    box->setText("205/55 R16 94Н 121/119R 120В");
+    ASSERT_TRUE(f.find<QPushButton>("LetterChoice2")->isVisible());
+    QTest::keyClick(f.find<QPushButton>("LetterChoice2"), Qt::Key_Space);
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H 121/119R 120V");
+    box->setText("205/55 R16 94Н");
+    EXPECT_FALSE(f.find<QPushButton>("LetterChoice2")->isVisible());
+    box->setText("205/55 R16 94Н 121/119R 120В");
+    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H 121/119R 120B");
+    EXPECT_TRUE(f.runs.empty());
+}
+
+// Each button puts the size read into its row of the first page: the report runs once for the
+// whole size, every page follows, and the page says what the size replaced.
+TEST(MarkingPage, PutsTheSizeReadIntoEitherRowOfTheFirstPage) {
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    typeHere("205/55 R16 94V");
+    const auto note = [&f] { return f.find<QLabel>("ComparisonNote")->text(); };
+    auto* recommended = f.find<QPushButton>("PutRecommended");
+    auto* chosen = f.find<QPushButton>("PutNew");
+
+    QTest::mouseClick(recommended, Qt::LeftButton);
+    ASSERT_EQ(f.runs.size(), 1u);
+    EXPECT_EQ(f.runs[0], QStringList({"205", "55", "16", "205", "70", "15"}));
+    EXPECT_EQ(f.find<QLabel>("Label8")->text(), "205");
+    EXPECT_EQ(f.find<QLabel>("Label10")->text(), "631.9");
+    EXPECT_TRUE(
+        note().endsWith("\nРекомендованным размером на первой странице поставлен "
+                        "205/55\u00A0R16 вместо 185/65\u00A0R13."))
+        << note().toStdString();
+
+    chosen->setFocus();
+    QTest::keyClick(chosen, Qt::Key_Space);
+    ASSERT_EQ(f.runs.size(), 2u);
+    EXPECT_EQ(f.runs[1], QStringList({"205", "55", "16", "205", "55", "16"}));
+    EXPECT_EQ(f.find<QLabel>("Label27")->text(),
+              "Вывод: Высота Вашего Автомобиля осталось прежней");
+    EXPECT_TRUE(
+        note().endsWith("\nНовым размером на первой странице поставлен 205/55\u00A0R16 "
+                        "вместо 205/70\u00A0R15."));
+    // The row holds it already: nothing runs.
+    QTest::keyClick(chosen, Qt::Key_Space);
+    EXPECT_EQ(f.runs.size(), 2u);
+    EXPECT_TRUE(note().endsWith("\nНовый размер на первой странице уже 205/55\u00A0R16."));
+    EXPECT_TRUE(f.boxes.empty());
+
+    f.showPage(2);
+    EXPECT_EQ(f.find<QLabel>("DiameterRecommended")->text(), "631.9");
+    EXPECT_EQ(f.find<QLabel>("DiameterChosen")->text(), "631.9");
+}
+
+// Where the marking has no metric size of its own, the size put is the one its sentence names, in
+// the regional separator, and the report takes it without an error box.
+TEST(MarkingPage, PutsTheSizeItsSentenceNames) {
+    struct Case {
+        const char* marking;
+        QStringList size;  // width, aspect, rim
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {"31x10.50R15 LT 109Q",
+         {"265", "75", "15"},
+         "Размер для сравнения на первой странице: 265/75\u00A0R15. Для сравнения взят ближайший "
+         "размер стандартного метрического ряда 265/75 R15: у 31x10.50 R15 LT диаметр и ширина в "
+         "дюймах."},
+        {"185R14C 102/100R",
+         {"185", "82", "14"},
+         "Размер для сравнения на первой странице: 185/82\u00A0R14. Профиля в маркировке нет: для "
+         "сравнения взят обычный для таких шин профиль 82\u00A0%."},
+        {"215/75 R17.5",
+         {"215", "75", "17,5"},
+         "Размер для сравнения на первой странице: 215/75\u00A0R17,5."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marking);
+        Form f(U',');
+        ctrlTabToTheMarkingPage(f);
+        typeHere(QString::fromUtf8(c.marking));
+        EXPECT_EQ(f.find<QLabel>("ComparisonNote")->text(), QString::fromUtf8(c.sentence));
+        QTest::mouseClick(f.find<QPushButton>("PutNew"), Qt::LeftButton);
+        ASSERT_EQ(f.runs.size(), 1u);
+        EXPECT_EQ(f.runs[0], QStringList({"185", "65", "13"}) + c.size);
+        EXPECT_TRUE(f.boxes.empty());
+    }
+}
+
+// A click on the page's tab or Ctrl+Tab gives the typing to the marking's box, the first time and
+// every time; the arrow keys along the tab bar leave the focus there.
+TEST(MarkingPage, TakesTheTypingWhenReachedByAClickOrCtrlTab) {
+    struct Case {
+        const char* name;
+        std::function<void(Form&)> reach;
+        QString focus;
+    };
+    const auto clickTab = [](Form& f, int index) {
+        QTabBar* tabs = f.find<QTabWidget>("PageControl1")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    };
+    const auto tabBar = [](Form& f) { return f.find<QTabWidget>("PageControl1")->tabBar(); };
+    const Case cases[] = {
+        {"Ctrl+Tab from the first page", [](Form& f) { ctrlTabToTheMarkingPage(f); }, "MarkingBox"},
+        {"Ctrl+Shift+Tab from the first page, a second time",
+         [](Form& f) {
+             ctrlTabToTheMarkingPage(f);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+             f.combo(2)->setFocus();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                             Qt::ControlModifier | Qt::ShiftModifier);
+         },
+         "MarkingBox"},
+        {"Ctrl+Tab with the focus on the tab bar",
+         [tabBar](Form& f) {
+             f.showPage(markingPageIndex(f) - 1);
+             tabBar(f)->setFocus();
+             QTest::keyClick(tabBar(f), Qt::Key_Tab, Qt::ControlModifier);
+         },
+         "MarkingBox"},
+        {"a click on its tab", [clickTab](Form& f) { clickTab(f, markingPageIndex(f)); },
+         "MarkingBox"},
+        {"a click on its tab with the focus on the tab bar, a second time",
+         [clickTab, tabBar](Form& f) {
+             clickTab(f, markingPageIndex(f));
+             clickTab(f, 0);
+             tabBar(f)->setFocus();
+             clickTab(f, markingPageIndex(f));
+         },
+         "MarkingBox"},
+        {"the arrow keys along the tab bar",
+         [tabBar](Form& f) {
+             tabBar(f)->setFocus();
+             while (f.find<QTabWidget>("PageControl1")->currentIndex() != markingPageIndex(f)) {
+                 QTest::keyClick(tabBar(f), Qt::Key_Right);
+             }
+         },
+         "tabs"},
+        {"the arrow keys along the tab bar, a second time",
+         [tabBar](Form& f) {
+             f.showPage(markingPageIndex(f));
+             tabBar(f)->setFocus();
+             QTest::keyClick(tabBar(f), Qt::Key_Left);
+             QTest::keyClick(tabBar(f), Qt::Key_Right);
+         },
+         "tabs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        c.reach(f);
+        ASSERT_EQ(f.find<QTabWidget>("PageControl1")->currentIndex(), markingPageIndex(f));
+        EXPECT_EQ(focusName(), c.focus);
+        typeHere("94V");
+        EXPECT_EQ(f.find<QLineEdit>("MarkingBox")->text(), c.focus == "MarkingBox" ? "94V" : "");
+    }
+}
+
+TEST(MarkingPage, ScreenReadersHearEveryControlAndCell) {
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    typeHere("185R14C 102/100R");
+    const std::pair<const char*, const char*> names[] = {
+        {"MarkingBox", "Маркировка шины"},
+        {"MarkingTable", "Части маркировки"},
+        {"PutRecommended",
+         "Поставить размер из маркировки рекомендованным размером на первой странице"},
+        {"PutNew", "Поставить размер из маркировки новым размером на первой странице"}};
+    for (const auto& [control, name] : names) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f.find<QWidget>(control))
+                      ->text(QAccessible::Name),
+                  QString::fromUtf8(name))
+            << control;
+    }
+    QAccessibleTableInterface* table =
+        QAccessible::queryAccessibleInterface(markingTable(f))->tableInterface();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->rowCount(), 8);
+    const auto cell = [table](int row, int column) {
+        return table->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(cell(0, 0), "185");
+    EXPECT_EQ(cell(0, 2), "185, значение: " + nb("185.0", "мм"));
+    EXPECT_EQ(cell(4, 2),
+              "185 R14C при 82" + QString(QChar::Nbsp) + "%, значение: " + nb("659.0", "мм"));
+    EXPECT_EQ(cell(6, 2), "102/100, значение: " + nb("850", "кг") + " / " + nb("800", "кг"));
+    EXPECT_EQ(cell(7, 2), "R, значение: до " + nb("170", "км/ч"));
+    EXPECT_EQ(cell(3, 2), "C, значение: —");
+    EXPECT_TRUE(cell(6, 1).startsWith("102/100, что означает: Индекс нагрузки: 102 — "))
+        << cell(6, 1).toStdString();
+}
+
+// Every text of the page reads under every colour scheme, with a marking read, its faults and a
+// letter's button on it.
+TEST_P(Form1Colours, EveryTextOfTheMarkingPageReads) {
+    const legibility::SchemeInUse scheme(GetParam());
+    Form f;
+    ctrlTabToTheMarkingPage(f);
+    typeHere("Шина 205/55 R16 94Н 258V DOT 2319");
+    legibility::expectEveryTextReads(&f.form);
+}
 
 }  // namespace
