@@ -41,8 +41,8 @@ void CrossSectionPicture::setWheels(const core::WheelsReport& report) {
             if (wheel.tyreRadius == 0) wheel.rimRadius = kRimWithoutTyre;
         }
         spacer_ = report.chosenWheel.mountingFace;
-        innerMark_ = QString::fromStdString(report.innerMark);
-        outerMark_ = QString::fromStdString(report.outerMark);
+        innerMark_ = QString::fromStdString(report.innerMark.text);
+        outerMark_ = QString::fromStdString(report.outerMark.text);
         setAccessibleDescription(QString::fromStdString(report.pictureDescription));
     }
     update();
