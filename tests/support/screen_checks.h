@@ -63,6 +63,16 @@ inline QRect shownPart(const QWidget* window) {
     return scroll != nullptr ? rectIn(window, scroll->viewport()) : window->rect();
 }
 
+// Each scroll area around `widget` scrolled, innermost first, as little as brings the widget into
+// view as far as the area can show it.
+inline void bringIntoView(QWidget* widget) {
+    for (QWidget* holder = widget->parentWidget(); holder != nullptr;
+         holder = holder->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(holder))
+            area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
 inline bool wholeInView(const QWidget* window, const QWidget* widget) {
     return shownPart(window).contains(rectIn(window, widget));
 }

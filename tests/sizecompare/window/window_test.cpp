@@ -584,7 +584,7 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
                    "При %1\u00A0км/ч на спидометре реальная скорость будет %2\u00A0км/ч.")
             .arg(shown, real);
     };
-    EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
+    EXPECT_EQ(edit->text(), "90\u00A0км/ч");  // the unit in view, kept beside the speed
     EXPECT_EQ(textOf("SpeedRange"), "(от 1 до 300)");
     retype("1x2y0");  // only digits get in
     EXPECT_EQ(speed->value(), 120);
@@ -593,8 +593,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     EXPECT_EQ(speed->value(), 99);
     QTest::keyClick(speed, Qt::Key_Up);
     EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
-    // A paste that is no speed in range changes nothing.
-    for (const char* pasted : {"185123456789", "301", "0", "-5", "абв"}) {
+    // A paste that can make no speed in range changes nothing.
+    for (const char* pasted : {"185123456789", "301", "-5", "абв"}) {
         SCOPED_TRACE(pasted);
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
         QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
@@ -602,16 +602,31 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
         EXPECT_EQ(speed->value(), 100);
         EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
     }
+    // A text on its way to a speed is told at once, in place of the figures of the speed before;
+    // left so, the box gets its speed back, and the page its figures.
+    const QString range = "Скорость на спидометре должна быть от 1 до 300\u00A0км/ч.";
+    retype("0");
+    EXPECT_EQ(edit->text(), "0\u00A0км/ч");
+    EXPECT_EQ(speed->value(), 100);
+    EXPECT_EQ(textOf("Summary"), range);
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
+    QTest::keyClick(speed, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "100\u00A0км/ч");
+    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
+    speed->setFocus();
     QApplication::clipboard()->setText("250");
     QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
-    // An empty box left gets its speed back.
+    // So does an empty box.
     QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(speed, Qt::Key_Backspace);
+    EXPECT_EQ(textOf("Summary"), range);
     QTest::keyClick(speed, Qt::Key_Tab);
-    EXPECT_EQ(edit->text(), "250 км/ч");
+    EXPECT_EQ(edit->text(), "250\u00A0км/ч");
     EXPECT_EQ(speed->value(), 250);
+    EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
     speed->setFocus();
     retype("300");
     QTest::keyClick(speed, Qt::Key_Up);
@@ -655,11 +670,11 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("DiameterRecommended"),
               "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
-    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1 км, новый размер: 477");
+    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1\u00A0км, новый размер: 477");
     EXPECT_EQ(nameOf("DiameterPercent"), "Разница диаметров, %, разница: 17.05");
-    EXPECT_EQ(nameOf("SpeedDifference130"), "130 км/ч, разница, км/ч: 22.2");
+    EXPECT_EQ(nameOf("SpeedDifference130"), "130\u00A0км/ч, разница, км/ч: 22.2");
     f.paste(4, "185");
-    EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
+    EXPECT_EQ(nameOf("Real90"), "90\u00A0км/ч, реальная скорость, км/ч: 100.9");
     // A sentence is read whole, as its label's text.
     EXPECT_EQ(nameOf("Summary"),
               "При 90\u00A0км/ч на спидометре реальная скорость будет 100.9\u00A0км/ч.");
@@ -673,10 +688,11 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     QAccessibleInterface* speed =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
     EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
-    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300 км/ч");
+    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300\u00A0км/ч");
 }
 
-// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box.
+// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box and then the
+// page itself, which scrolls by the keys.
 TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
@@ -687,7 +703,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     }
     pages->setCurrentIndex(2);
     pages->tabBar()->setFocus();
-    EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
+    EXPECT_EQ(tabThrough(3), QStringList({"SpeedBox", "SpeedometerArea", "tabs"}));
     EXPECT_EQ(pages->tabText(2), "Спидометр");
 }
 
@@ -874,7 +890,8 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     }
 }
 
-// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order.
+// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order and then to
+// the page itself, which scrolls by the keys.
 TEST(WheelsPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
@@ -886,8 +903,8 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
     EXPECT_EQ(pages->tabText(3), "Диски");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     pages->tabBar()->setFocus();
-    EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
-                                          "ChosenOffset", "Spacer", "tabs"}));
+    EXPECT_EQ(tabThrough(7), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
+                                          "ChosenOffset", "Spacer", "WheelsArea", "tabs"}));
 }
 
 // Labels size themselves to their texts; the letters of each must then lie inside every control
@@ -923,9 +940,11 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         auto* pages = f.find<QTabWidget>("PageControl1");
         for (int index = c.firstPage; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);
+            QCoreApplication::processEvents();  // a page scrolled in its tab lays itself out
             const QWidget* page = pages->widget(index);
             const QList<QWidget*> controls = page->findChildren<QWidget*>();
-            for (const QLabel* label : page->findChildren<QLabel*>()) {
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                screens::bringIntoView(label);  // a page scrolls in its tab
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
