@@ -47,6 +47,15 @@ bool PageScrollArea::eventFilter(QObject* watched, QEvent* event) {
     return QScrollArea::eventFilter(watched, event);
 }
 
+bool scrollToAnEnd(QAbstractScrollArea* area, const QKeyEvent* event) {
+    if (event->modifiers() != Qt::NoModifier) return false;
+    if (event->key() != Qt::Key_Home && event->key() != Qt::Key_End) return false;
+    area->verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                                 ? QAbstractSlider::SliderToMinimum
+                                                 : QAbstractSlider::SliderToMaximum);
+    return true;
+}
+
 // A page that does not scroll of its own lets the keys go on to what scrolls around it.
 void PageScrollArea::keyPressEvent(QKeyEvent* event) {
     const QScrollBar* bar = verticalScrollBar();
@@ -54,7 +63,7 @@ void PageScrollArea::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    QScrollArea::keyPressEvent(event);
+    if (!scrollToAnEnd(this, event)) QScrollArea::keyPressEvent(event);
 }
 
 // While the window scrolls and the page is in view, the area is as tall as the whole page at its

@@ -11,7 +11,12 @@
 
 #include <QScrollArea>
 
+class QKeyEvent;
+
 namespace gui {
+
+// Home and End take `area` to its start and its end, as they take a text; false for another key.
+bool scrollToAnEnd(QAbstractScrollArea* area, const QKeyEvent* event);
 
 class PageScrollArea : public QScrollArea {
     Q_OBJECT

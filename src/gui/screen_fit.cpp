@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QList>
 #include <QMargins>
 #include <QPalette>
@@ -39,6 +40,21 @@ void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
     }
     if (hadFocus) focus->setFocus(Qt::OtherFocusReason);
 }
+
+// The view of the scrolled form. A control that Tab reaches comes into view as ScreenFit shows it,
+// whole or from its start (showWhole); the scroll area's own way would then centre a control
+// taller than the view, a page among them, and hide its start. The keys that a page passes on
+// move the view as they would move the page.
+class FormView : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!scrollToAnEnd(this, event)) QScrollArea::keyPressEvent(event);
+    }
+};
 
 // Whether `object` is the control with the keyboard focus or a part of it (a combo box's field).
 bool withinFocus(const QObject* object) {
@@ -239,7 +255,7 @@ void ScreenFit::wrap() {
     auto* content = new QWidget(window_);
     content->setFixedSize(formSize_);
     moveControls(window_, content, content);
-    scroll_ = new QScrollArea(window_);
+    scroll_ = new FormView(window_);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes on through the controls, as before
     // A view wider than the form (a maximised window) shows it in the middle, on the form's own
