@@ -2,18 +2,30 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
 #include <QScrollBar>
 #include <algorithm>
 
 namespace gui {
+
+namespace {
+
+// Pixels around the page for the ring that shows the area's focus.
+constexpr int kFocusRing = 2;
+
+}  // namespace
 
 PageScrollArea::PageScrollArea(QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     setFocusPolicy(Qt::StrongFocus);
-    // The page stands on the background of the tab that holds it.
+    // The page stands on the background of the tab that holds it, inside a ring where the area
+    // shows that it has the focus.
     viewport()->setAutoFillBackground(false);
+    setViewportMargins(kFocusRing, kFocusRing, kFocusRing, kFocusRing);
 }
 
 void PageScrollArea::scrollWithTheWindow(bool withTheWindow) {
@@ -26,6 +38,18 @@ void PageScrollArea::scrollWithTheWindow(bool withTheWindow) {
 bool PageScrollArea::event(QEvent* event) {
     const bool done = QScrollArea::event(event);
     switch (event->type()) {
+        case QEvent::Paint:
+            // Only the ring: the page shows through the rest of the area.
+            if (hasFocus()) {
+                QPainter painter(this);
+                painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusRing));
+                painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            update();
+            break;
         case QEvent::Polish:
             // The area gives the page it holds a background of its own (setWidget).
             if (widget() != nullptr) widget()->setAutoFillBackground(false);
@@ -78,7 +102,7 @@ void PageScrollArea::askForThePagesHeight() {
         height = std::max(page->hasHeightForWidth() ? page->heightForWidth(width)
                                                     : page->sizeHint().height(),
                           page->minimumSizeHint().height()) +
-                 2 * frameWidth();
+                 2 * frameWidth() + viewportMargins().top() + viewportMargins().bottom();
     }
     if (height == minimumHeight()) return;
     setMinimumHeight(height);
