@@ -17,6 +17,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -1218,6 +1220,22 @@ TEST(Form1AtEveryScale, OurPagesShowTheirFiguresAndPicturesAtStart) {
         for (const char* name : shown) {
             EXPECT_TRUE(screens::wholeThroughEveryView(f.find<QWidget>(name))) << name;
         }
+    }
+}
+
+// The wheels page scrolls in its tab at the form's size; its texts keep a margin from the scroll
+// bar, the right-hand column of the table of edges among them.
+TEST(Form1AtEveryScale, TheWheelsPagesTextsKeepClearOfItsScrollBar) {
+    Form f;
+    f.showPage(3);
+    QCoreApplication::processEvents();
+    const auto* area = f.find<QScrollArea>("WheelsArea");
+    const QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int barLeft = bar->mapTo(area, QPoint(0, 0)).x();
+    for (const QLabel* label : area->widget()->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        EXPECT_LE(rectIn(area, label).right() + 8, barLeft) << label->objectName().toStdString();
     }
 }
 
