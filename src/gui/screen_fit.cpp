@@ -356,6 +356,7 @@ void ScreenFit::unwrap() {
     }
     wheelFocusControls_.clear();
     moveControls(scroll_->widget(), window_, nullptr);
+    scroll_->widget()->removeEventFilter(this);
     delete scroll_;  // with the emptied content widget
 }
 
