@@ -5,17 +5,18 @@
 // compute by hand, so that both accept the same texts.
 //
 // Parts of a number (separator ','):
-//   text           negative  whole  fraction  exponent
-//   "185"          no        "185"  ""        0
-//   " +185 "       no        "185"  ""        0      spaces (U+0020 only) at either end
-//   "-12,50e+3"    yes       "12"   "50"      3      'e' or 'E', an optional sign
-//   "007,0"        no        "007"  "0"       0      zeros are digits like any other
-//   ","  "-,"      -, yes    ""     ""        0      a separator alone is zero
-//   ",5"  "5,"               "", "5"  "5", ""        either side may be empty
-//   "1e"  "5E+"              "1", "5"         0      an exponent without digits counts as 0
-//   "1e000499"               "1"              499    leading exponent zeros, however many
-//   "1e4999"  "1e-4999"      "1"              4999, -4999 (the value is the conversions' affair)
-//   "12\u066B5"    with U+066B: whole "12", fraction "5"; a separator is matched by its UTF-8 bytes
+//   text          negative  whole  fraction  exponent
+//   "185"         no        "185"  ""        0
+//   " +185 "      no        "185"  ""        0        spaces (U+0020 only) at either end
+//   "-12,50e+3"   yes       "12"   "50"      3        'e' or 'E', then an optional sign
+//   "007,0"       no        "007"  "0"       0        zeros are digits like any other
+//   "-,"          yes       ""     ""        0        the separator alone is zero
+//   "5,"          no        "5"    ""        0        either side of it may be empty
+//   ",5e"         no        ""     "5"       0        an exponent without digits counts as 0
+//   "1e000499"    no        "1"    ""        499      leading exponent zeros, however many
+//   "1e-4999"     no        "1"    ""        -4999    whether the value is in range is the
+//                                                     conversions' affair
+//   "12\u066B5" with U+066B: whole "12", fraction "5" (a separator is matched by its UTF-8 bytes)
 // Exponent digits are taken while the exponent read so far is below 500; the digit that brings it
 // to 500 or more is the last one taken, so |exponent| <= 4999.
 //
@@ -28,7 +29,7 @@
 //   kNotANumber       ""  " "  "-"  "+"  "e5"  "1 5"  "- 5"  "+-5"  "\t5"  "5\t"  "1,5,0"
 //                     "1e+-5"  "1e5x"  "1.5,0" (with either)  "1,5e5000" with '.'
 //
-// Steps (one pass; every index stays below the text's size):
+// Steps (one pass, and step 5 a second one; every index stays below the text's size):
 //   1. Skip spaces; one optional '+' or '-'.
 //   2. Digits, the whole part; then, if the separator stands there, it and more digits, the
 //      fraction. At least one digit or the separator.
