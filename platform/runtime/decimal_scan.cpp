@@ -8,7 +8,7 @@ namespace rt::decimal_scan {
 namespace {
 
 // Steps 3 and 4 from where step 2 stopped.
-void scanExponentAndEnd(const char* p, const char* end, DecimalScan& scan) {
+inline void scanExponentAndEnd(const char* p, const char* end, DecimalScan& scan) {
     bool leftOver = false;
     if (p != end && (*p == 'E' || *p == 'e')) {
         ++p;
