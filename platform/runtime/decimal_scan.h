@@ -74,6 +74,8 @@ inline DecimalScan scanDecimal(std::string_view text, char32_t separator);
 namespace decimal_scan {
 
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+// The value of a digit: its low four bits ('0' is 0x30), without a widening of its sign.
+inline std::uint64_t digitValue(char digit) { return static_cast<unsigned char>(digit) & 0x0Fu; }
 
 // Step 2 from p with the separator's UTF-8 bytes, into a scan as it is default-constructed: where
 // it stopped, or nullptr (having read nothing) when it found neither a digit nor the separator.
@@ -81,7 +83,7 @@ inline const char* scanDigits(const char* p, const char* end, std::string_view s
                               DecimalScan& scan) {
     std::uint64_t value = 0;  // wraps past 19 digits, as documented
     const char* const whole = p;
-    while (p != end && isDigit(*p)) value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    while (p != end && isDigit(*p)) value = value * 10 + digitValue(*p++);
     scan.whole = std::string_view(whole, static_cast<std::size_t>(p - whole));
     bool separated = static_cast<std::size_t>(end - p) >= separator.size();
     for (std::size_t i = 0; separated && i < separator.size(); ++i)
@@ -89,7 +91,7 @@ inline const char* scanDigits(const char* p, const char* end, std::string_view s
     if (separated) {
         p += separator.size();
         const char* const fraction = p;
-        while (p != end && isDigit(*p)) value = value * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        while (p != end && isDigit(*p)) value = value * 10 + digitValue(*p++);
         scan.fraction = std::string_view(fraction, static_cast<std::size_t>(p - fraction));
     } else if (scan.whole.empty()) {
         return nullptr;
