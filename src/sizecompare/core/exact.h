@@ -26,7 +26,7 @@ enum class Reading {
 };
 
 // The exact value of a number text as the size pickers read it, for every text that
-// runtime::textToFloat accepts (the same grammar, the same rejections):
+// runtime::textToFloat accepts (the same reading, runtime::scanDecimal, and the same rejections):
 //   "185" -> 185   "940,5" -> 1881/2   "1,25e1" -> 25/2   "-,5" -> -1/2
 // `value` is set only for Reading::kExact.
 Reading readExact(std::string_view text, char32_t separator, Exact& value);
