@@ -129,7 +129,7 @@ struct Inputs {
 std::optional<std::string> queryProblem(const AlternativesQuery& query, char32_t separator,
                                         Tyre& tyre) {
     const TyreReading reading = readTyre(query.width, query.aspect, query.rim, separator, tyre);
-    if (std::optional<std::string> problem = sizesProblem(reading, TyreReading::kTyre)) {
+    if (std::optional<std::string> problem = sizesProblem(reading, TyreReading::kTyre, separator)) {
         return problem;
     }
     const Exact steps = query.tolerance * kToleranceStepsPerPercent;

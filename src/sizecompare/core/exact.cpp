@@ -80,8 +80,16 @@ Exact roundedWithPi(Figure figure, const Exact& x, int decimals) {
 
 }  // namespace
 
+std::string otherSeparatorSentence(char32_t separator) {
+    // Only '.' and ',' have another one (runtime::scanDecimal).
+    return separator == U','
+               ? "число записано с точкой, а десятичный разделитель здесь — запятая (например, 7,5)"
+               : "число записано с запятой, а десятичный разделитель здесь — точка (например, 7.5)";
+}
+
 Reading readExact(std::string_view text, char32_t separator, Exact& value) {
     const runtime::DecimalScan number = runtime::scanDecimal(text, separator);
+    if (number.result == runtime::DecimalScan::kOtherSeparator) return Reading::kOtherSeparator;
     // The texts that the first page reads, and no others.
     if (number.result != runtime::DecimalScan::kNumber || !runtime::withinExtendedRange(number)) {
         return Reading::kNotANumber;

@@ -120,7 +120,8 @@ SpeedometerReport speedometerReport(const std::array<std::string_view, 6>& texts
     const TyreReading recommendedReading =
         readTyre(texts[0], texts[1], texts[2], separator, recommended);
     const TyreReading chosenReading = readTyre(texts[3], texts[4], texts[5], separator, chosen);
-    if (std::optional<std::string> problem = sizesProblem(recommendedReading, chosenReading)) {
+    if (std::optional<std::string> problem =
+            sizesProblem(recommendedReading, chosenReading, separator)) {
         report.problem = std::move(*problem);
         return report;
     }

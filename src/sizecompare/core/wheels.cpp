@@ -186,6 +186,10 @@ std::variant<std::string, Inputs> readWheels(const WheelTexts& texts, char32_t s
             return "Не удаётся прочитать " + std::string(boxes[i].name) +
                    ": в этом поле должно быть число.";
         }
+        if (reading == Reading::kOtherSeparator) {
+            return "Не удаётся прочитать " + std::string(boxes[i].name) + ": " +
+                   otherSeparatorSentence(separator) + ".";
+        }
         if (reading == Reading::kTooLong) {
             return "Не удаётся посчитать " + std::string(boxes[i].name) +
                    ": страница считает с числами до " + std::to_string(kMostDigits) +
@@ -256,7 +260,7 @@ void fill(WheelsReport& report, const Inputs& in, TyreReading reading1, const Ty
     std::vector<EdgeShift> inner = {{kRimInnerName, rimInner}};
     std::vector<EdgeShift> outer = {{kRimOuterName, rimOuter}};
     bool tyres = false;
-    if (const std::optional<std::string> problem = sizesProblem(reading1, reading2)) {
+    if (const std::optional<std::string> problem = sizesProblem(reading1, reading2, separator)) {
         report.tyreProblem =
             "Шины — с первой страницы. " + *problem + " Поэтому показаны только края обода.";
     } else {

@@ -69,7 +69,8 @@ TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
         {"-", U',', Reading::kNotANumber, 0},
         {"e5", U',', Reading::kNotANumber, 0},
         {"1 5", U',', Reading::kNotANumber, 0},
-        {"1.5", U',', Reading::kNotANumber, 0},
+        {"1.5", U',', Reading::kOtherSeparator, 0},
+        {"1,5", U'.', Reading::kOtherSeparator, 0},
         {"1,5,0", U',', Reading::kNotANumber, 0},
         {"1e5000", U',', Reading::kNotANumber, 0},
         {"1e-5000", U',', Reading::kNotANumber, 0},  // the exponent's fifth digit is left over
@@ -89,7 +90,8 @@ TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
         } catch (const runtime::EConvertError&) {
             accepted = false;
         }
-        EXPECT_EQ(accepted, c.reading != Reading::kNotANumber)
+        EXPECT_EQ(accepted,
+                  c.reading != Reading::kNotANumber && c.reading != Reading::kOtherSeparator)
             << "the first page reads it otherwise";
     }
 }

@@ -804,9 +804,10 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(textOf("RimOuterEdgeChosen"), "48,90");  // 88,9 - 40
     EXPECT_TRUE(f.runs.empty());
     EXPECT_EQ(f.report(), startReport());
-    pasteInto(chosen, "7.0");  // the old entry, typed: no number in this separator
+    pasteInto(chosen, "7.0");  // the old entry, typed: told which separator reads
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+              "Не удаётся прочитать ширину обода (J) нового диска: число записано с точкой, а "
+              "десятичный разделитель здесь — запятая (например, 7,5).");
     f.showPage(2);
     EXPECT_EQ(textOf("Summary"),
               "При 90\u00A0км/ч на спидометре реальная скорость будет 105,3\u00A0км/ч.");
@@ -817,7 +818,8 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(chosen->currentText(), "6,75");
     EXPECT_EQ(recommended->currentText(), "5.5");
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+              "Не удаётся прочитать ширину обода (J) нового диска: число записано с запятой, а "
+              "десятичный разделитель здесь — точка (например, 7.5).");
     pasteInto(chosen, "6.75");  // 0,625 x 25,4 = 15,875 and 5: 20,875
     EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9\u00A0мм");
     EXPECT_TRUE(f.runs.empty());
