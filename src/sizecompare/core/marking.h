@@ -11,7 +11,13 @@
 //              date read as 0 or 1; three digits before 2000)
 // A dash between the numbers is the diagonal construction only where there is no aspect ratio
 // ("6.00-16"); after one ("205/55-16") it only separates, and the marking names no construction.
-// Run together, the rim takes two digits and the load index the rest ("R1691V" is R16 91V).
+// Run together, the rim takes two digits and the load index the rest ("R1691V" is R16 91V). The
+// rim follows R, D and B without a space, since those are speed symbols too ("102/100R 16C" is
+// two service descriptions); after HR, ZR and the like a space may stand ("195/70 HR 14").
+// A DOT code is DOT and up to six groups of letters and digits; its date is the last group of
+// four digits (or, failing one, of three), and groups after it are other parts.
+//
+// Its reading of the whole marking (MarkingReading::standard) reads back as itself.
 //
 // Cyrillic letters typed on a Russian keyboard are read where their place leaves one reading:
 // "Р16" is R16, "31Х10.50" 31x10.50, "ХL" XL, "М+S" M+S. In the speed symbol's place a letter is

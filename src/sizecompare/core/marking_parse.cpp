@@ -44,6 +44,13 @@ constexpr std::array<WordPattern, 17> kWords = {{
     {"TT", MarkingPart::kTube, "TT"},
 }};
 
+// The characters a word starts with, so that most places are passed over at one look.
+constexpr std::array<bool, 128> kWordStarts = [] {
+    std::array<bool, 128> starts{};
+    for (const WordPattern& word : kWords) starts[static_cast<std::size_t>(word.pattern[0])] = true;
+    return starts;
+}();
+
 // The size's prefixes, the longer first.
 constexpr std::array<std::string_view, 4> kPrefixes = {"LT", "ST", "P", "T"};
 
@@ -119,6 +126,17 @@ class Parser {
     std::optional<std::size_t> readRimOn(std::size_t k, Size& size,
                                          std::vector<Trouble>& troubles) const;
 
+    // Where the rim is looked for after a construction that ends at k: past spaces, but right at k
+    // after R, D or B, which are speed symbols too ("102/100R 16C" is two service descriptions,
+    // "195/70 HR 14" a size).
+    std::size_t rimStart(const Size& size, std::size_t k) const {
+        const std::string& code = size.construction.read;
+        return code == "R" || code == "D" || code == "B" ? k : skipSpaces(k);
+    }
+    // Whether the numbers of a size start at k: a number and then a slash, a dash, an x, or a
+    // construction with its rim; a look ahead that reads no further part.
+    bool sizeNumbersAt(std::size_t k) const;
+
     bool dot(std::size_t i, Piece& piece) const;
     bool word(std::size_t i, Piece& piece) const;
     bool plyRating(std::size_t i, Piece& piece) const;
@@ -153,6 +171,10 @@ std::optional<std::size_t> Parser::match(std::size_t k, std::string_view pattern
 }
 
 std::optional<std::pair<const WordPattern*, std::size_t>> Parser::wordAt(std::size_t k) const {
+    const auto starts = [](char c) { return c > 0 && kWordStarts[static_cast<std::size_t>(c)]; };
+    if (k >= n_ || !(starts(t_[k].look) || (t_[k].cyrillic && starts(t_[k].sound)))) {
+        return std::nullopt;
+    }
     for (const WordPattern& word : kWords) {
         const std::optional<std::size_t> end = match(k, word.pattern);
         if (end && !wordLetter(*end)) return std::make_pair(&word, *end);
@@ -205,13 +227,14 @@ bool Parser::readNumber(std::size_t k, int mostWhole, int mostFraction, Number& 
 }
 
 bool Parser::readRim(std::size_t k, Number& rim, std::vector<Trouble>& troubles) const {
-    // Up to two digits; run together with a load index ("R1691V"), two of four or five digits,
-    // one of three.
+    // Up to two digits; run together with its construction and a load index ("R1691V"), two of
+    // four or five digits, one of three.
     std::size_t digits = 0;
     while (digit(k + digits)) {
         if (++digits > 5) return false;
     }
-    if (digits == 0) return false;
+    const bool glued = k > 0 && wordLetter(k - 1);
+    if (digits == 0 || (digits > 2 && !glued)) return false;
     const std::size_t whole = digits <= 2 ? digits : digits == 3 ? 1 : 2;
     rim = Number{};
     rim.begin = k;
@@ -264,18 +287,37 @@ std::optional<std::size_t> Parser::readConstruction(std::size_t k, bool dash, Si
 
 std::optional<std::size_t> Parser::readRimOn(std::size_t k, Size& size,
                                              std::vector<Trouble>& troubles) const {
-    if (!readRim(k, size.rim, troubles)) return std::nullopt;
+    std::vector<Trouble> rimTroubles;
+    if (!readRim(k, size.rim, rimTroubles)) return std::nullopt;
     std::size_t end = size.rim.end;
     const std::size_t suffix = skipSpaces(end);
     for (const std::string_view code : {"LT", "C"}) {
         const std::optional<std::size_t> codeEnd = match(suffix, code);
-        if (codeEnd && afterLetters(*codeEnd)) {
+        // LT before the numbers of a size is the next size's prefix ("5 R1 LT4 B1").
+        if (codeEnd && afterLetters(*codeEnd) && !(code == "LT" && sizeNumbersAt(*codeEnd))) {
             size.commercial = {suffix, *codeEnd, std::string(code)};
             end = *codeEnd;
             break;
         }
     }
+    // The rim ends its number: letters after it are C, LT or a word ("R16XL"), else the number
+    // is another part's ("102/100R 8PR").
+    if (!size.commercial.present() && !afterLetters(size.rim.end)) {
+        size.rim = Number{};
+        return std::nullopt;
+    }
+    troubles.insert(troubles.end(), rimTroubles.begin(), rimTroubles.end());
     return end;
+}
+
+bool Parser::sizeNumbersAt(std::size_t k) const {
+    Number number;
+    if (!readNumber(k, 3, 2, number)) return false;
+    const std::size_t m = skipSpaces(number.end);
+    if (sign(m, '/') || sign(m, '-') || is(m, 'X')) return true;
+    Size size;
+    const std::optional<std::size_t> afterCode = readConstruction(m, false, size);
+    return afterCode && digit(rimStart(size, *afterCode));
 }
 
 bool Parser::brokenSize(std::size_t i, std::size_t k, Size& size, std::string sentence,
@@ -291,6 +333,8 @@ bool Parser::brokenSize(std::size_t i, std::size_t k, Size& size, std::string se
 }
 
 bool Parser::size(std::size_t i, Piece& piece) const {
+    // A size starts with its width or a prefix: a digit or one of L, P, S, T.
+    if (!digit(i) && !is(i, 'L') && !is(i, 'P') && !is(i, 'S') && !is(i, 'T')) return false;
     Size size;
     std::size_t k = i;
     for (const std::string_view prefix : kPrefixes) {
@@ -316,12 +360,11 @@ bool Parser::size(std::size_t i, Piece& piece) const {
         return true;
     };
     // A size without an aspect ratio from its construction at c on: "185 R14", "6.00-16". A
-    // whole number of inches stands close to its construction and rim ("11R22.5"), or it would
-    // take a service description and a number after it for a size ("91B 95").
+    // whole number of inches has its rim close to its construction ("11 R22.5"), or it would
+    // take a service description and a number after it for a size ("91В 95").
     const auto noAspect = [&](std::size_t c, bool dash) -> std::optional<std::size_t> {
         if (first.wholeDigits == 3 && first.fraction) return std::nullopt;
         const bool close = !first.fraction && first.wholeDigits < 3;
-        if (close && c != first.end) return std::nullopt;
         Size tried = size;
         tried.form = SizeForm::kNoAspect;
         tried.inchWidth = first.fraction || first.wholeDigits < 3;
@@ -330,7 +373,7 @@ bool Parser::size(std::size_t i, Piece& piece) const {
         const std::optional<std::size_t> afterCode = readConstruction(c, dash, tried);
         if (!afterCode || (close && space(*afterCode))) return std::nullopt;
         const std::optional<std::size_t> end =
-            readRimOn(skipSpaces(*afterCode), tried, tryTroubles);
+            readRimOn(rimStart(tried, *afterCode), tried, tryTroubles);
         if (!end) return std::nullopt;
         size = std::move(tried);
         troubles = std::move(tryTroubles);
@@ -354,7 +397,7 @@ bool Parser::size(std::size_t i, Piece& piece) const {
             }
             if (afterCode) {
                 if (const std::optional<std::size_t> end =
-                        readRimOn(skipSpaces(*afterCode), size, troubles)) {
+                        readRimOn(rimStart(size, *afterCode), size, troubles)) {
                     if (size.first.value == 0 || size.second.value == 0) {
                         troubles.push_back({i, *end, "ширина и профиль должны быть больше нуля."});
                     }
@@ -371,8 +414,8 @@ bool Parser::size(std::size_t i, Piece& piece) const {
                                   "посадочный диаметр диска.",
                                   piece);
             }
-            return brokenSize(i, skipSpaces(*afterCode), size, "нет посадочного диаметра диска.",
-                              piece);
+            return brokenSize(i, rimStart(size, *afterCode), size,
+                              "нет посадочного диаметра диска.", piece);
         }
         if (dash) {
             if (const std::optional<std::size_t> end = noAspect(m, true)) return finish(*end);
@@ -393,10 +436,11 @@ bool Parser::size(std::size_t i, Piece& piece) const {
                               "посадочный диаметр диска.",
                               piece);
         }
-        const std::optional<std::size_t> end = readRimOn(skipSpaces(*afterCode), size, troubles);
+        const std::optional<std::size_t> end =
+            readRimOn(rimStart(size, *afterCode), size, troubles);
         if (!end) {
-            return brokenSize(i, skipSpaces(*afterCode), size, "нет посадочного диаметра диска.",
-                              piece);
+            return brokenSize(i, rimStart(size, *afterCode), size,
+                              "нет посадочного диаметра диска.", piece);
         }
         if (size.second.value == 0 || size.first.value <= size.rim.value) {
             troubles.push_back({i, *end,
@@ -416,10 +460,11 @@ bool Parser::size(std::size_t i, Piece& piece) const {
 }
 
 bool Parser::service(std::size_t i, Piece& piece) const {
-    Service service;
     std::size_t k = i;
     const bool open = sign(k, '(');
     if (open) k = skipSpaces(k + 1);
+    if (!digit(k) && !(open && wordLetter(k))) return false;
+    Service service;
     std::vector<Trouble> troubles;
     const auto index = [&](Element& element, int& value) {
         element.begin = k;
@@ -565,8 +610,8 @@ bool Parser::dot(std::size_t i, Piece& piece) const {
         groups.push_back({begin, end});
         k = end;
     }
-    // The date: the last group of four digits (an O or an I typed for 0 or 1), or four digits at
-    // the end of a longer group, or three digits (before 2000).
+    // The date: the last group of four digits (an O or an I typed for 0 or 1), or else of three
+    // (before 2000).
     const auto dateLike = [&](const Group& group, std::size_t length) {
         if (group.end - group.begin != length) return false;
         std::size_t digits = 0;
@@ -580,27 +625,17 @@ bool Parser::dot(std::size_t i, Piece& piece) const {
         return digits >= 2;
     };
     std::optional<std::size_t> dateGroup;
-    std::size_t dateBegin = 0;
-    for (std::size_t length : {std::size_t{4}, std::size_t{0}, std::size_t{3}}) {
+    for (const std::size_t length : {std::size_t{4}, std::size_t{3}}) {
         for (std::size_t g = groups.size(); g-- > 0 && !dateGroup;) {
-            const Group& group = groups[g];
-            if (length != 0 && dateLike(group, length)) {
-                dateGroup = g;
-                dateBegin = group.begin;
-            } else if (length == 0 && group.end - group.begin > 4 && digit(group.end - 1) &&
-                       digit(group.end - 2) && digit(group.end - 3) && digit(group.end - 4)) {
-                dateGroup = g;
-                dateBegin = group.end - 4;
-            }
+            if (dateLike(groups[g], length)) dateGroup = g;
         }
-        if (dateGroup) break;
     }
     // The code is DOT and its groups up to the date; groups after the date are other parts, and
     // so are the last groups of a code without a date that read as service descriptions ("DOT
     // EX2R 94V").
     Dot dot;
     dot.codeEnd = *afterDot;
-    std::size_t lastGroup = dateGroup ? *dateGroup + 1 : groups.size();
+    std::size_t lastGroup = dateGroup ? *dateGroup : groups.size();
     for (Piece next; !dateGroup && lastGroup > 0; --lastGroup) {
         const Group& group = groups[lastGroup - 1];
         if (group.end - group.begin < 3 || !service(group.begin, next) || next.end != group.end) {
@@ -608,21 +643,19 @@ bool Parser::dot(std::size_t i, Piece& piece) const {
         }
     }
     for (std::size_t g = 0; g < lastGroup; ++g) {
-        const std::size_t end = g == dateGroup ? dateBegin : groups[g].end;
-        if (end == groups[g].begin) continue;
         std::string text;
-        for (std::size_t d = groups[g].begin; d < end; ++d) {
+        for (std::size_t d = groups[g].begin; d < groups[g].end; ++d) {
             text += latinLetter(t_[d].look) || latinDigit(t_[d].look) ? t_[d].look : t_[d].sound;
         }
         dot.groups.push_back(std::move(text));
-        dot.codeEnd = end;
+        dot.codeEnd = groups[g].end;
     }
     piece.begin = i;
     if (dateGroup) {
         const Group& group = groups[*dateGroup];
-        dot.date.begin = dateBegin;
+        dot.date.begin = group.begin;
         dot.date.end = group.end;
-        for (std::size_t d = dateBegin; d < group.end; ++d) {
+        for (std::size_t d = group.begin; d < group.end; ++d) {
             dot.typedLetters = dot.typedLetters || !digit(d);
             dot.date.read += digit(d) ? t_[d].look : is(d, 'O') ? '0' : '1';
         }
@@ -665,11 +698,17 @@ std::vector<Piece> Parser::run() {
             pieces.push_back(std::move(stop));
             break;
         }
+        const char look = t_[i].look;
+        const bool sign = look != 0 && !latinLetter(look) && !latinDigit(look);
+        if (sign && look != '(') {
+            ++i;  // a sign that starts no part: a separator
+            continue;
+        }
         Piece piece;
-        bool read = dot(i, piece) || word(i, piece) || plyRating(i, piece);
+        bool read = !sign && (dot(i, piece) || word(i, piece) || plyRating(i, piece));
         if (!read) {
             Piece sized;
-            const bool sizeRead = size(i, sized);
+            const bool sizeRead = !sign && size(i, sized);
             if (sizeRead && sized.troubles.empty()) {
                 piece = std::move(sized);
                 read = true;
@@ -680,14 +719,11 @@ std::vector<Piece> Parser::run() {
                 read = true;
             }
         }
-        if (!read) {
-            const char look = t_[i].look;
-            if (look != 0 && !latinLetter(look) && !latinDigit(look)) {
-                ++i;  // a sign that starts no part: a separator
-                continue;
-            }
-            unknown(i, piece);
+        if (!read && sign) {
+            ++i;  // a bracket that opens no service description
+            continue;
         }
+        if (!read) unknown(i, piece);
         i = piece.end;
         pieces.push_back(std::move(piece));
     }

@@ -104,7 +104,7 @@ struct Stop {};
 struct Piece {
     std::size_t begin = 0;
     std::size_t end = 0;
-    std::variant<Size, Service, Word, PlyRating, Dot, Unknown, Stop> part;
+    std::variant<Unknown, Size, Service, Word, PlyRating, Dot, Stop> part;
     std::vector<Trouble> troubles;
 };
 
