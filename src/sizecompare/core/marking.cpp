@@ -13,6 +13,7 @@
 #include "sizecompare/core/marking_parse.h"
 #include "sizecompare/core/marking_text.h"
 #include "sizecompare/core/metric_series.h"
+#include "sizecompare/core/nearest_metric.h"
 #include "sizecompare/core/speed_symbol.h"
 #include "sizecompare/core/tyre.h"
 
@@ -41,6 +42,17 @@ constexpr int kReplaceAge = 10;
 
 // A DOT year has at most this many weeks.
 constexpr int kMostDotWeeks = 53;
+
+const char* const kWeekZero = "недели 00 не бывает; недели DOT считаются с 01.";
+
+// The advice for a tyre older than `years`, in a sentence of its own.
+std::string ageAdvice(int years) {
+    return " Шине больше " + countText(years, "года", "лет", "лет") +
+           (years >= kReplaceAge
+                ? ": такую шину обычно советуют заменить, даже если протектор не изношен."
+                : ": обычно советуют каждый год показывать её шиномонтажнику и проверять, нет ли "
+                  "трещин.");
+}
 
 // A quoted text in a sentence is cut to this many characters.
 constexpr std::size_t kMostQuoted = 30;
@@ -81,44 +93,6 @@ std::string quoted(const std::vector<Letter>& letters, std::size_t begin, std::s
 // The rim in inches as a picker takes it: "16", "17,5".
 std::string inchesText(const Exact& inches, char32_t separator) {
     return fixedText(inches, boost::multiprecision::denominator(inches) == 1 ? 0 : 1, separator);
-}
-
-// The nearest size of the standard metric series to a tyre of `width` mm and `outer` mm on the
-// same rim: the nearest width (of two as near, the wider), then the aspect whose outer diameter
-// is nearest (of two as near, the taller). None where the rim is not one of the series.
-struct Metric {
-    int width = 0;
-    int aspect = 0;
-    int rim = 0;
-    Exact outer;
-};
-
-std::optional<Metric> nearestMetric(const Exact& width, const Exact& outer, const Exact& rim) {
-    if (boost::multiprecision::denominator(rim) != 1) return std::nullopt;
-    const int rimInches = boost::multiprecision::numerator(rim).convert_to<int>();
-    if (!metric_series::kRims.holds(rimInches)) return std::nullopt;
-    Metric metric;
-    metric.rim = rimInches;
-    Exact best = -1;
-    for (int w = metric_series::kWidths.first; w <= metric_series::kWidths.last;
-         w += metric_series::kWidths.step) {
-        const Exact distance = abs(Exact(w) - width);
-        if (best < 0 || distance <= best) best = distance, metric.width = w;
-    }
-    best = -1;
-    for (int a = metric_series::kAspects.first; a <= metric_series::kAspects.last;
-         a += metric_series::kAspects.step) {
-        const Exact diameter = tyreOf(metric.width, a, rim).outer;
-        const Exact distance = abs(diameter - outer);
-        if (best < 0 || distance <= best)
-            best = distance, metric.aspect = a, metric.outer = diameter;
-    }
-    return metric;
-}
-
-std::string metricText(const Metric& metric) {
-    return std::to_string(metric.width) + "/" + std::to_string(metric.aspect) + " R" +
-           std::to_string(metric.rim);
 }
 
 // The size as the standard writes it: "205/55 R16", "185 R14C", "31x10.50 R15 LT", "6.00-16",
@@ -195,13 +169,13 @@ class Writer {
     std::string percent(int value) const { return withUnit(std::to_string(value), "%"); }
 
     void size(const Piece& piece, const Size& size, bool first);
-    void service(const Piece& piece, const Service& service, int ordinal);
+    void service(const Service& service, int ordinal);
     void word(const Piece& piece, const Word& word);
     void dot(const Piece& piece, const Dot& dot);
     std::string dotDate(const Dot& dot, std::vector<std::string>& problems) const;
-    void pickers(const Size& size, const std::optional<Metric>& metric);
+    void pickers(const Size& size, const std::optional<MetricSize>& metric);
     // The row of the nearest metric size to one of `outer` mm; `to` says to what, before a colon.
-    void nearestRow(const Piece& piece, const Metric& metric, const Exact& outer,
+    void nearestRow(const Piece& piece, const MetricSize& metric, const Exact& outer,
                     const std::string& to);
 
     const std::vector<Letter>& t_;
@@ -256,7 +230,7 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
     if (!whole) return;
 
     const std::string standard = sizeText(size);
-    std::optional<Metric> metric;
+    std::optional<MetricSize> metric;
     if (size.form == SizeForm::kMetric) {
         row(MarkingPart::kSize, piece.begin, piece.end, standard,
             std::string("Внешний диаметр новой шины по её номинальному размеру: диск и две высоты "
@@ -268,7 +242,7 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
         row(MarkingPart::kSize, piece.begin, piece.end, standard,
             "Высота профиля: половина разницы внешнего диаметра и диаметра диска.",
             millimetres((outer - rim) / 2));
-        metric = nearestMetric(width, outer, size.rim.value);
+        metric = nearestMetricSize(width, outer, size.rim.value);
         if (metric) nearestRow(piece, *metric, outer, ":");
     } else {
         for (const int aspect : kAssumedAspects) {
@@ -285,7 +259,7 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
         }
         if (size.inchWidth) {
             const Exact outer = tyreOf(width, kAssumedAspects[0], size.rim.value).outer;
-            metric = nearestMetric(width, outer, size.rim.value);
+            metric = nearestMetricSize(width, outer, size.rim.value);
             if (metric) {
                 nearestRow(piece, *metric, outer,
                            " к этому с профилем " + percent(kAssumedAspects[0]) + ":");
@@ -301,11 +275,11 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
     if (first) pickers(size, metric);
 }
 
-void Writer::nearestRow(const Piece& piece, const Metric& metric, const Exact& outer,
+void Writer::nearestRow(const Piece& piece, const MetricSize& metric, const Exact& outer,
                         const std::string& to) {
     const Figure shown(metric.outer, 1);
     const Figure nominal(outer, 1);
-    row(MarkingPart::kNearestMetric, piece.begin, piece.end, metricText(metric),
+    row(MarkingPart::kNearestMetric, piece.begin, piece.end, metric.text(),
         "Ближайший размер стандартного метрического ряда" + to +
             " тот же диск, ближайшая ширина и профиль с ближайшим внешним диаметром. Его "
             "внешний диаметр " +
@@ -314,7 +288,7 @@ void Writer::nearestRow(const Piece& piece, const Metric& metric, const Exact& o
         shown.text(separator_, "мм"));
 }
 
-void Writer::pickers(const Size& size, const std::optional<Metric>& metric) {
+void Writer::pickers(const Size& size, const std::optional<MetricSize>& metric) {
     out_.hasSize = true;
     PickerTexts& pickers = out_.pickers;
     const std::string standard = sizeText(size);
@@ -330,7 +304,7 @@ void Writer::pickers(const Size& size, const std::optional<Metric>& metric) {
         pickers = {true, std::to_string(metric->width), std::to_string(metric->aspect),
                    std::to_string(metric->rim),
                    "Для сравнения взят ближайший размер стандартного метрического ряда " +
-                       metricText(*metric) +
+                       metric->text() +
                        (size.form == SizeForm::kFlotation
                             ? ": у " + standard + " диаметр и ширина в дюймах."
                             : " к " + standard + " с профилем " + percent(kAssumedAspects[0]) +
@@ -343,7 +317,7 @@ void Writer::pickers(const Size& size, const std::optional<Metric>& metric) {
     }
 }
 
-void Writer::service(const Piece& piece, const Service& service, int ordinal) {
+void Writer::service(const Service& service, int ordinal) {
     const std::string lead = ordinal == 1 ? ""
                              : ordinal == 2 ? "Второе описание эксплуатации. "
                                             : "Ещё одно описание эксплуатации. ";
@@ -394,7 +368,6 @@ void Writer::service(const Piece& piece, const Service& service, int ordinal) {
         out_.choices.push_back(std::move(choice));
     }
     row(MarkingPart::kSpeedSymbol, service.symbol, std::move(meaning), std::move(value));
-    (void)piece;
 }
 
 void Writer::word(const Piece& piece, const Word& word) {
@@ -432,9 +405,9 @@ std::string Writer::dotDate(const Dot& dot, std::vector<std::string>& problems) 
     const std::string weekText = std::string(week < 10 ? "0" : "") + std::to_string(week);
     if (digits.size() == 3) {
         if (week == 0 || week > kMostDotWeeks) {
-            problems.push_back(week == 0 ? "недели 00 не бывает; недели DOT считаются с 01."
-                                         : "недели " + weekText +
-                                               " не бывает; в году не больше 53 недель DOT.");
+            problems.push_back(week == 0 ? kWeekZero
+                                         : "недели " + weekText + " не бывает; в году не больше " +
+                                               std::to_string(kMostDotWeeks) + " недель DOT.");
             return {};
         }
         std::string text = lead + "до 2000 года, неделя " + weekText +
@@ -443,14 +416,13 @@ std::string Writer::dotDate(const Dot& dot, std::vector<std::string>& problems) 
         // The latest day such a tyre can have been made is 31 December 1999.
         using namespace std::chrono;
         if (olderThan(year_month_day{year{1999}, December, day{31}}, today_, kReplaceAge)) {
-            text += " Шине больше " + std::to_string(kReplaceAge) +
-                    " лет: такую шину обычно советуют заменить, даже если протектор не изношен.";
+            text += ageAdvice(kReplaceAge);
         }
         return text;
     }
     const int year = 2000 + std::stoi(digits.substr(2, 2));
     if (week == 0) {
-        problems.push_back("недели 00 не бывает; недели DOT считаются с 01.");
+        problems.push_back(kWeekZero);
         return {};
     }
     if (week > dotWeeks(year)) {
@@ -467,13 +439,11 @@ std::string Writer::dotDate(const Dot& dot, std::vector<std::string>& problems) 
     }
     std::string text =
         lead + when + ": " + weekDays + ". Возраст считается от первого дня этой недели." + typo;
-    if (olderThan(days.first, today_, kReplaceAge)) {
-        text += " Шине больше " + std::to_string(kReplaceAge) +
-                " лет: такую шину обычно советуют заменить, даже если протектор не изношен.";
-    } else if (olderThan(days.first, today_, kCheckAge)) {
-        text += " Шине больше " + std::to_string(kCheckAge) +
-                " лет: обычно советуют каждый год показывать её шиномонтажнику и проверять, нет "
-                "ли трещин.";
+    for (const int years : {kReplaceAge, kCheckAge}) {
+        if (olderThan(days.first, today_, years)) {
+            text += ageAdvice(years);
+            break;
+        }
     }
     return text;
 }
@@ -571,7 +541,7 @@ void Writer::write(const std::vector<Piece>& pieces) {
             this->size(piece, *size, firstSize && piece.troubles.empty());
             if (piece.troubles.empty()) firstSize = false;
         } else if (const Service* service = std::get_if<Service>(&piece.part)) {
-            this->service(piece, *service, ++services);
+            this->service(*service, ++services);
         } else if (const Word* word = std::get_if<Word>(&piece.part)) {
             this->word(piece, *word);
         } else if (const PlyRating* ply = std::get_if<PlyRating>(&piece.part)) {
