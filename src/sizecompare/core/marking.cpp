@@ -43,6 +43,12 @@ constexpr int kReplaceAge = 10;
 // A DOT year has at most this many weeks.
 constexpr int kMostDotWeeks = 53;
 
+// Why a size on another rim has no nearest size of the series.
+std::string seriesRims() {
+    return "в стандартном метрическом ряду диски от " + std::to_string(metric_series::kRims.first) +
+           " до " + std::to_string(metric_series::kRims.last) + " целых дюймов.";
+}
+
 const char* const kWeekZero = "недели 00 не бывает; недели DOT считаются с 01.";
 
 // The advice for a tyre older than `years`, in a sentence of its own.
@@ -268,9 +274,7 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
     }
     if (inInches && !metric) {
         row(MarkingPart::kNearestMetric, piece.begin, piece.end, "",
-            "Ближайшего размера стандартного метрического ряда нет: в ряду диски от " +
-                std::to_string(metric_series::kRims.first) + " до " +
-                std::to_string(metric_series::kRims.last) + " целых дюймов.");
+            "Ближайшего размера стандартного метрического ряда нет: " + seriesRims());
     }
     if (first) pickers(size, metric);
 }
@@ -310,10 +314,7 @@ void Writer::pickers(const Size& size, const std::optional<MetricSize>& metric) 
                             : " к " + standard + " с профилем " + percent(kAssumedAspects[0]) +
                                   ": ширина в дюймах, а профиля в маркировке нет.")};
     } else {
-        pickers = {false, "", "", "",
-                   "Размер " + standard +
-                       " не сравнить: в стандартном метрическом ряду нет диска " +
-                       withUnit(inchesText(size.rim.value, separator_), "дюйма") + "."};
+        pickers = {false, "", "", "", "Размер " + standard + " не сравнить: " + seriesRims()};
     }
 }
 

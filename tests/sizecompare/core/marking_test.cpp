@@ -258,8 +258,8 @@ TEST(Marking, PickersSaySoWhereTheSizeIsNotTheMarkingsOwn) {
     const MarkingReading truck = read("11R22.5 148/145M");
     EXPECT_FALSE(truck.pickers.available);
     EXPECT_EQ(truck.pickers.sentence,
-              "Размер 11 R22.5 не сравнить: в стандартном метрическом ряду нет диска " +
-                  nb("22,5", "дюйма") + ".");
+              "Размер 11 R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
+              "целых дюймов.");
     EXPECT_FALSE(read("94V XL").hasSize);
 }
 
