@@ -223,6 +223,20 @@ TEST(Marking, MarksAndWhatTheyMean) {
     EXPECT_NE(reading.rows[5].meaning.find("ТР ТС 018/2011"), std::string::npos);  // 3PMSF
 }
 
+// Above the table's speeds: ZR alone is over 240, a bracketed Y over 300, both up to the maker.
+TEST(Marking, ZrAndBracketedYSpeakOfTheMaker) {
+    const MarkingReading alone = read("225/40 ZR18");
+    EXPECT_NE(find(alone, P::kConstruction)->meaning.find("сообщает производитель"),
+              std::string::npos);
+    const MarkingReading bracketed = read("225/40 ZR18 (Y)");
+    EXPECT_EQ(find(bracketed, P::kConstruction)->value, "");
+    const MarkingRow* speed = find(bracketed, P::kSpeedSymbol);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->value, "свыше " + nb("300", "км/ч"));
+    EXPECT_NE(speed->meaning.find("сообщает производитель"), std::string::npos);
+    EXPECT_EQ(bracketed.standard, "225/40 ZR18 (Y)");
+}
+
 // P and LT tyres' loads are rated at other pressures; the load row says so.
 TEST(Marking, AmericanLoadsSayTheMakersTablesHold) {
     for (const char* text : {"P215/65R15 95H", "LT265/75R16 123/120Q", "31x10.50R15 LT 109Q"}) {
