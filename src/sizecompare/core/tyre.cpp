@@ -19,6 +19,16 @@ TyreReading readTyre(std::string_view width, std::string_view aspect, std::strin
     return TyreReading::kTyre;
 }
 
+std::string sizeText(std::string_view width, std::string_view aspect, std::string_view rim) {
+    std::string text(width);
+    text += '/';
+    text += aspect;
+    text += kNoBreakSpace;
+    text += 'R';
+    text += rim;
+    return text;
+}
+
 Tyre tyreOf(const Exact& width, const Exact& aspect, const Exact& rimInches) {
     Tyre tyre;
     tyre.width = width;
