@@ -9,13 +9,17 @@
 // The aims: text to number within 1.2x std::from_chars, the number text within 1.0x
 // std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two,
 // and the list of the series' sizes that fit within one frame (16 ms) at its widest, shown beside
-// the comparison run.
+// the comparison run; so is the reading of a whole tyre marking, and the longest text its box
+// takes is read within a frame too.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
+#include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,6 +30,7 @@
 #include "runtime/text_to_float.h"
 #include "sizecompare/core/alternatives.h"
 #include "sizecompare/core/comparison.h"
+#include "sizecompare/core/marking.h"
 #include "wheelsize/dimensions.h"
 
 namespace {
@@ -121,6 +126,36 @@ void ComparisonConversions(benchmark::State& state) {
     }
 }
 BENCHMARK(ComparisonConversions);
+
+// The day the marking's age is counted to.
+constexpr std::chrono::year_month_day kToday{std::chrono::year{2025}, std::chrono::March,
+                                             std::chrono::day{1}};
+
+// A whole marking as it is typed from a sidewall: a name, the size, the service description and
+// the marks, the DOT code.
+void MarkingRead(benchmark::State& state) {
+    for (auto _ : state) {
+        auto reading = sizecompare::core::readMarking(
+            "Nokian Hakkapeliitta 9 205/55 R16 94T XL M+S 3PMSF TL DOT EX2R X3T 2319", kToday,
+            U',');
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(MarkingRead);
+
+// The longest text the marking's box takes (a line edit's 32 767 characters): markings and noise
+// without a space, the reader's longest look ahead at every place.
+void MarkingReadLongest(benchmark::State& state) {
+    std::string text;
+    const std::string_view pieces[] = {"205/55R16", "94V", "XL", "Р", "(", "DOT", "2319", "м+с"};
+    for (std::size_t k = 0; text.size() < 32767; ++k) text += pieces[k % std::size(pieces)];
+    text.resize(32767);
+    for (auto _ : state) {
+        auto reading = sizecompare::core::readMarking(text, kToday, U',');
+        benchmark::DoNotOptimize(reading);
+    }
+}
+BENCHMARK(MarkingReadLongest);
 
 void DimensionRun(benchmark::State& state) {
     for (auto _ : state) {
@@ -246,12 +281,17 @@ int main(int argc, char** argv) {
     ratio("NumberText", "ToCharsShortest", 1.0);
     ratio("NumberText", "ToChars15General", 0);
     ratio("ComparisonRun", "ComparisonConversions", 1.5);
+    // A page's work for one change, against the aim of one frame.
+    auto withinFrame = [&](const char* benchmark, const char* what) {
+        if (!ns.count(benchmark)) return;
+        const double ms = ns.at(benchmark) / 1e6;
+        std::printf("%-19s %.3f ms  (aim <= 16 ms, one frame: %s)\n", what, ms,
+                    ms <= 16 ? "met" : "not met");
+    };
     ratio("Alternatives/Start", "ComparisonRun", 0);
     ratio("Alternatives/Widest", "ComparisonRun", 0);
-    if (ns.count("Alternatives/Widest")) {
-        const double ms = ns.at("Alternatives/Widest") / 1e6;
-        std::printf("alternatives widest %.3f ms  (aim <= 16 ms, one frame: %s)\n", ms,
-                    ms <= 16 ? "met" : "not met");
-    }
+    withinFrame("Alternatives/Widest", "alternatives widest");
+    ratio("MarkingRead", "ComparisonRun", 0);
+    withinFrame("MarkingReadLongest", "marking longest");
     return 0;
 }

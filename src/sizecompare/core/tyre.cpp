@@ -18,12 +18,28 @@ TyreReading readTyre(std::string_view width, std::string_view aspect, std::strin
     }
     // A rim of zero is still a tyre (all profile); a width or a profile of zero is none.
     if (!(w > 0 && a > 0 && r >= 0)) return TyreReading::kNoTyre;
-    tyre.width = w;
-    tyre.aspect = a;
-    tyre.rim = r * inchMillimetres();
-    tyre.sidewall = w * a / 100;
-    tyre.outer = 2 * tyre.sidewall + tyre.rim;
+    tyre = tyreOf(w, a, r);
     return TyreReading::kTyre;
+}
+
+std::string sizeText(std::string_view width, std::string_view aspect, std::string_view rim) {
+    std::string text(width);
+    text += '/';
+    text += aspect;
+    text += kNoBreakSpace;
+    text += 'R';
+    text += rim;
+    return text;
+}
+
+Tyre tyreOf(const Exact& width, const Exact& aspect, const Exact& rimInches) {
+    Tyre tyre;
+    tyre.width = width;
+    tyre.aspect = aspect;
+    tyre.rim = rimInches * inchMillimetres();
+    tyre.sidewall = width * aspect / 100;
+    tyre.outer = 2 * tyre.sidewall + tyre.rim;
+    return tyre;
 }
 
 std::optional<Tyre> exactTyre(std::string_view width, std::string_view aspect, std::string_view rim,

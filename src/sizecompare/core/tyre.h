@@ -30,6 +30,14 @@ enum class TyreReading {
     kNoTyre,          // a width or an aspect not above zero, or a rim below zero
 };
 
+// A size as written on a tyre, kept on one line: "215/50 R14" (a no-break space before the R).
+std::string sizeText(std::string_view width, std::string_view aspect, std::string_view rim);
+
+// The tyre of a width (mm) and an aspect ratio above zero on a rim (inches) not below zero, from
+// their exact values: the sizes a page works out itself (an assumed aspect, a nearest size) are
+// tyres by the same rule as the ones typed.
+Tyre tyreOf(const Exact& width, const Exact& aspect, const Exact& rimInches);
+
 // One size's three texts as a tyre. `tyre` is set only for TyreReading::kTyre.
 TyreReading readTyre(std::string_view width, std::string_view aspect, std::string_view rim,
                      char32_t separator, Tyre& tyre);
