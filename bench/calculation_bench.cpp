@@ -9,8 +9,8 @@
 // The aims: text to number within 1.2x std::from_chars, the number text within 1.0x
 // std::to_chars (shortest), a comparison run within 1.5x its 27 conversions done by those two,
 // and the list of the series' sizes that fit within one frame (16 ms) at its widest, shown beside
-// the comparison run. Reading a whole tyre marking is shown beside the comparison run; the longest
-// text its box takes is read within a frame (16 ms).
+// the comparison run; so is the reading of a whole tyre marking, and the longest text its box
+// takes is read within a frame too.
 
 #include <benchmark/benchmark.h>
 
@@ -277,20 +277,21 @@ int main(int argc, char** argv) {
         std::printf("comparison run %.3f us\n", ns.at("ComparisonRun") / 1000);
     if (ns.count("DimensionRun"))
         std::printf("dimension run  %.3f us\n", ns.at("DimensionRun") / 1000);
-    if (ns.count("MarkingReadLongest"))
-        std::printf("longest marking %.3f ms (a frame: 16 ms)\n",
-                    ns.at("MarkingReadLongest") / 1e6);
     ratio("TextToNumber", "FromChars", 1.2);
     ratio("NumberText", "ToCharsShortest", 1.0);
     ratio("NumberText", "ToChars15General", 0);
     ratio("ComparisonRun", "ComparisonConversions", 1.5);
-    ratio("MarkingRead", "ComparisonRun", 0);
+    // A page's work for one change, against the aim of one frame.
+    auto withinFrame = [&](const char* benchmark, const char* what) {
+        if (!ns.count(benchmark)) return;
+        const double ms = ns.at(benchmark) / 1e6;
+        std::printf("%-19s %.3f ms  (aim <= 16 ms, one frame: %s)\n", what, ms,
+                    ms <= 16 ? "met" : "not met");
+    };
     ratio("Alternatives/Start", "ComparisonRun", 0);
     ratio("Alternatives/Widest", "ComparisonRun", 0);
-    if (ns.count("Alternatives/Widest")) {
-        const double ms = ns.at("Alternatives/Widest") / 1e6;
-        std::printf("alternatives widest %.3f ms  (aim <= 16 ms, one frame: %s)\n", ms,
-                    ms <= 16 ? "met" : "not met");
-    }
+    withinFrame("Alternatives/Widest", "alternatives widest");
+    ratio("MarkingRead", "ComparisonRun", 0);
+    withinFrame("MarkingReadLongest", "marking longest");
     return 0;
 }

@@ -94,7 +94,8 @@ bool unitsKept(const sizecompare::core::WheelsReport& report) {
     for (const std::string* text :
          {&report.summary, &report.rimInner, &report.rimOuter, &report.tyreInner, &report.tyreOuter,
           &report.centrePlane, &report.track, &report.offsetSentence, &report.suspensionSentence,
-          &report.archSentence, &report.innerMark, &report.outerMark, &report.pictureDescription}) {
+          &report.archSentence, &report.innerMark.text, &report.outerMark.text,
+          &report.pictureDescription}) {
         if (contains(*text, " мм")) return false;
     }
     return true;
@@ -125,8 +126,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           &report.caveatSentence}) {
         if (!sentence(*text)) std::abort();
     }
-    for (const std::string* shift : {&report.rimInner, &report.rimOuter, &report.centrePlane,
-                                     &report.track, &report.innerMark, &report.outerMark}) {
+    for (const std::string* shift :
+         {&report.rimInner, &report.rimOuter, &report.centrePlane, &report.track,
+          &report.innerMark.text, &report.outerMark.text}) {
         if (shift->empty()) std::abort();
     }
     if (!consistent(report.rimInnerEdge, separatorText, separator) ||

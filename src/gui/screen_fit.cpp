@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QList>
 #include <QMargins>
 #include <QPalette>
@@ -15,6 +16,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <utility>
+
+#include "gui/page_scroll_area.h"
 
 namespace gui {
 
@@ -37,6 +40,21 @@ void moveControls(QWidget* from, QWidget* to, const QWidget* except) {
     }
     if (hadFocus) focus->setFocus(Qt::OtherFocusReason);
 }
+
+// The view of the scrolled form. A control that Tab reaches comes into view as ScreenFit shows it,
+// whole or from its start (showWhole); the scroll area's own way would then centre a control
+// taller than the view, a page among them, and hide its start. The keys that a page passes on
+// move the view as they would move the page.
+class FormView : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+
+  protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!scrollToAnEnd(this, event)) QScrollArea::keyPressEvent(event);
+    }
+};
 
 // Whether `object` is the control with the keyboard focus or a part of it (a combo box's field).
 bool withinFocus(const QObject* object) {
@@ -84,6 +102,11 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched != window_) {
         if (!scroll_ || !watched->isWidgetType()) return false;
+        // A page asks for another height (PageScrollArea), or a holder's own hints changed.
+        if (watched == scroll_->widget()) {
+            if (event->type() == QEvent::LayoutRequest) growForPages();
+            return false;
+        }
         switch (event->type()) {
             case QEvent::Wheel:
                 // A control of the scrolled form: the wheel goes on to the view unless the control
@@ -103,8 +126,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
                 }
                 return false;
             case QEvent::Polish:
-                // A control that joined while it was being made has its own focus policy only now.
-                keepFromWheelFocus(static_cast<QWidget*>(watched));
+                // A control that joined while it was being made has its own class and focus
+                // policy only now.
+                takeIn(static_cast<QWidget*>(watched));
                 return false;
             default:
                 return false;
@@ -216,7 +240,7 @@ void ScreenFit::sizeToForm() {
 
 // As large as the form and the scroll bars it calls for ask, where the area has the room.
 void ScreenFit::sizeToArea(QSize room) {
-    QSize size = formSize_;
+    QSize size = scroll_->widget()->size();
     const int bar = scroll_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
     bool vertical = size.height() > room.height();
     const bool horizontal = size.width() + (vertical ? bar : 0) > room.width();
@@ -231,7 +255,7 @@ void ScreenFit::wrap() {
     auto* content = new QWidget(window_);
     content->setFixedSize(formSize_);
     moveControls(window_, content, content);
-    scroll_ = new QScrollArea(window_);
+    scroll_ = new FormView(window_);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes on through the controls, as before
     // A view wider than the form (a maximised window) shows it in the middle, on the form's own
@@ -242,6 +266,7 @@ void ScreenFit::wrap() {
     scroll_->setWidget(content);
     scroll_->setGeometry(window_->rect());
     scroll_->show();
+    content->installEventFilter(this);
     for (QWidget* control : content->findChildren<QWidget*>()) adopt(control);
     if (QWidget* focus = QApplication::focusWidget()) showWhole(focus);
 }
@@ -249,7 +274,45 @@ void ScreenFit::wrap() {
 // The wheel over the control scrolls the view (eventFilter) and focuses nothing.
 void ScreenFit::adopt(QWidget* control) {
     control->installEventFilter(this);  // once, however often installed
+    takeIn(control);
+}
+
+void ScreenFit::takeIn(QWidget* control) {
     keepFromWheelFocus(control);
+    if (auto* page = qobject_cast<PageScrollArea*>(control)) holdPage(page);
+}
+
+// The page scrolls with the window; the form's control that holds it grows with it.
+void ScreenFit::holdPage(PageScrollArea* page) {
+    QWidget* content = scroll_->widget();
+    QWidget* holder = page;
+    while (holder != nullptr && holder->parentWidget() != content) holder = holder->parentWidget();
+    if (holder == nullptr) return;
+    if (std::none_of(holders_.begin(), holders_.end(),
+                     [holder](const Holder& known) { return known.control == holder; })) {
+        holders_.append({holder, holder->geometry()});
+    }
+    page->scrollWithTheWindow(true);
+}
+
+// Each holder as tall as its pages ask, never shorter than in the form; the content down to the
+// lowest of them.
+void ScreenFit::growForPages() {
+    int bottom = formSize_.height();
+    for (const Holder& holder : std::as_const(holders_)) {
+        if (!holder.control) continue;
+        const int height =
+            std::max(holder.inTheForm.height(), holder.control->minimumSizeHint().height());
+        if (holder.control->height() != height) {
+            holder.control->setGeometry(
+                QRect(holder.inTheForm.topLeft(), QSize(holder.inTheForm.width(), height)));
+        }
+        bottom = std::max(bottom, holder.inTheForm.y() + height);
+    }
+    QWidget* content = scroll_->widget();
+    if (content->height() == bottom) return;
+    content->setFixedSize(formSize_.width(), bottom);
+    fit();  // a view that needed no vertical scroll bar may need one now
 }
 
 void ScreenFit::keepFromWheelFocus(QWidget* control) {
@@ -280,14 +343,20 @@ void ScreenFit::showWhole(const QWidget* control) {
 
 void ScreenFit::unwrap() {
     if (!scroll_) return;
+    for (const Holder& holder : std::as_const(holders_)) {
+        if (holder.control) holder.control->setGeometry(holder.inTheForm);
+    }
+    holders_.clear();
     for (QWidget* control : scroll_->widget()->findChildren<QWidget*>()) {
         control->removeEventFilter(this);
+        if (auto* page = qobject_cast<PageScrollArea*>(control)) page->scrollWithTheWindow(false);
     }
     for (const QPointer<QWidget>& control : std::as_const(wheelFocusControls_)) {
         if (control) control->setFocusPolicy(Qt::WheelFocus);
     }
     wheelFocusControls_.clear();
     moveControls(scroll_->widget(), window_, nullptr);
+    scroll_->widget()->removeEventFilter(this);
     delete scroll_;  // with the emptied content widget
 }
 

@@ -21,11 +21,16 @@
 // that has the keyboard focus keeps the wheel for itself (a focused combo box steps through its
 // list), and the wheel gives no control the focus. So it is too over controls that join the
 // window while it scrolls (a page built when first shown).
+//
+// A page with a scroll area of its own (PageScrollArea) scrolls with the window meanwhile: the
+// control that holds it (a tab widget) grows to the page's whole height, the scrolled content with
+// it, and goes back to the form's size when the page is shorter or out of view.
 
 #include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 class QScreen;
@@ -33,6 +38,8 @@ class QScrollArea;
 class QWidget;
 
 namespace gui {
+
+class PageScrollArea;
 
 class ScreenFit : public QObject {
     Q_OBJECT
@@ -46,7 +53,7 @@ class ScreenFit : public QObject {
     static void install(QWidget* window, Sizing sizing);
 
     // The scroll area that holds the window's controls while the window is smaller than its
-    // form; null while the form fits.
+    // form; null while the form fits. Its content is the form, taller where a page asks for more.
     static QScrollArea* scrollArea(const QWidget* window);
 
   protected:
@@ -61,7 +68,10 @@ class ScreenFit : public QObject {
     void wrap();
     void unwrap();
     void adopt(QWidget* control);
+    void takeIn(QWidget* control);
     void keepFromWheelFocus(QWidget* control);
+    void holdPage(PageScrollArea* page);
+    void growForPages();
     void showWhole(const QWidget* control);
     void sizeToArea(QSize room);
     void sizeToForm();
@@ -75,6 +85,13 @@ class ScreenFit : public QObject {
     QPointer<QScrollArea> scroll_;
     bool maximiseWhenShown_ = false;
     QList<QPointer<QWidget>> wheelFocusControls_;  // their wheel focus is off while scrolling
+    // The form's controls that hold a page with a scroll area of its own, and their places in the
+    // form, while the window scrolls.
+    struct Holder {
+        QPointer<QWidget> control;
+        QRect inTheForm;
+    };
+    QList<Holder> holders_;
 };
 
 }  // namespace gui

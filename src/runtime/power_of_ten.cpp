@@ -144,8 +144,9 @@ bool PowerOfTen::divide(std::uint64_t m, int k, Extended& quotient) {
     const FivePower& five = kFivePowers[static_cast<std::size_t>(k)];
     const std::uint64_t exact = m * five.inverse;
     if (exact <= five.quotientMax) {  // 5^k divides m: m / 10^k = (m / 5^k) * 2^-k exactly
-        const Extended q = Extended::fromUint(exact);
-        quotient = Extended::fromBits(static_cast<std::uint16_t>(q.signExp() - k), q.significand());
+        const int shift = std::countl_zero(exact);  // exact >= 1, as m is
+        quotient = Extended::fromBits(static_cast<std::uint16_t>(Extended::kBias + 63 - shift - k),
+                                      exact << shift);
         return true;
     }
     // M = m * 2^s in [2^63, 2^64); P = M * reciprocal in (2^190, 2^192) exceeds the exact

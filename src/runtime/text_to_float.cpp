@@ -3,10 +3,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 #include "runtime/errors.h"
-#include "runtime/float_to_text.h"
-#include "runtime/leading_sign.h"
 #include "runtime/power_of_ten.h"
 
 namespace runtime {
@@ -21,8 +20,6 @@ namespace {
     message += "' is not a valid floating point value";
     throw EConvertError(message);
 }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The text's value is digits * 10^power with the sign; digits may have gone past 64 bits, in which
 // case it is carried in extended from there on.
@@ -49,45 +46,17 @@ struct Mantissa {
     Extended value() const { return isBig ? big : Extended::fromUint(small); }
 };
 
-// The common texts in one pass: at most 19 digits (so the integer fits in 64 bits), an ASCII
-// separator and a power of ten between 10^-27 and 10^27, so that the value is one rounding of an
-// exact multiplication or division, which PowerOfTen does with the same bits as Extended. Returns
-// kNotRead, a pattern no reading gives, for any other text, accepted or not; the stepwise reading
-// then decides.
+// The common numbers in one rounding: at most 19 digits (so the integer fits in 64 bits) and a
+// power of ten between 10^-27 and 10^27, so that the value is one rounding of an exact
+// multiplication or division, which PowerOfTen does with the same bits as Extended. Returns
+// kNotRead, a pattern no reading gives, for any other number; the steps then decide.
 constexpr Extended kNotRead = Extended::fromBits(Extended::kMaxExpField, 0);
 
-Extended readQuickly(std::string_view text, char32_t separator) {
-    std::size_t start = 0;
-    const bool negative = skipBlanksAndSign(text, start);
-    const char* p = text.data() + start;
-    const char* const end = text.data() + text.size();
-    std::uint64_t m = 0;  // wraps past 19 digits, but is then not used
-    const char* const first = p;
-    while (p != end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    std::ptrdiff_t digits = p - first;
-    std::ptrdiff_t fractionDigits = 0;
-    if (p != end && separator < 0x80 && *p == static_cast<char>(separator)) {
-        const char* const point = ++p;
-        while (p != end && isDigit(*p)) m = m * 10 + static_cast<std::uint64_t>(*p++ - '0');
-        fractionDigits = p - point;
-        digits += fractionDigits;
-    }
-    if (digits == 0 || digits > 19) return kNotRead;
-    int exponent = 0;
-    if (p != end && (*p == 'E' || *p == 'e')) {
-        ++p;
-        bool negativeExponent = false;
-        if (p != end && (*p == '+' || *p == '-')) {
-            negativeExponent = *p == '-';
-            ++p;
-        }
-        while (p != end && isDigit(*p) && exponent < 500) exponent = exponent * 10 + (*p++ - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    while (p != end && *p == ' ') ++p;
-    if (p != end) return kNotRead;
-
-    const std::ptrdiff_t power = exponent - fractionDigits;
+Extended readQuickly(const DecimalScan& number) {
+    if (number.digitCount() > 19) return kNotRead;
+    const std::uint64_t m = number.digitsValue;
+    const std::ptrdiff_t power =
+        number.exponent - static_cast<std::ptrdiff_t>(number.fraction.size());
     Extended value;  // +0 for m = 0
     if (m != 0 && power >= 0 && power <= PowerOfTen::kMaxExact) {
         const int shift = std::countl_zero(m);
@@ -99,68 +68,22 @@ Extended readQuickly(std::string_view text, char32_t separator) {
     } else if (m != 0) {
         return kNotRead;
     }
-    return negative ? -value : value;
+    return number.negative ? -value : value;
 }
 
-}  // namespace
-
-Extended textToFloat(std::string_view text, char32_t separator) {
-    const Extended value = readQuickly(text, separator);
-    return value.expField() != Extended::kMaxExpField ? value
-                                                      : textToFloatStepwise(text, separator);
-}
-
-Extended textToFloatStepwise(std::string_view text, char32_t separator) {
-    char sepBytes[4];
-    const std::string_view sep(sepBytes, utf8Encode(separator, sepBytes));
-
-    std::size_t i = 0;
-    const std::size_t size = text.size();
-    const bool negative = skipBlanksAndSign(text, i);
-
+// Steps 2 to 4; false when a step goes beyond the extended range.
+bool readStepwise(const DecimalScan& number, Extended& value) {
     Extended::Flags flags = 0;
     Mantissa mantissa;
-    bool seenDigitOrSeparator = false;
-    while (i < size && isDigit(text[i])) {
-        if (!mantissa.append(text[i] - '0', flags)) reject(text);
-        seenDigitOrSeparator = true;
-        ++i;
-    }
-    std::int64_t fractionDigits = 0;
-    if (text.substr(i, sep.size()) == sep) {
-        i += sep.size();
-        seenDigitOrSeparator = true;
-        while (i < size && isDigit(text[i])) {
-            if (!mantissa.append(text[i] - '0', flags)) reject(text);
-            ++fractionDigits;
-            ++i;
+    for (const std::string_view digits : {number.whole, number.fraction}) {
+        for (const char digit : digits) {
+            if (!mantissa.append(digit - '0', flags)) return false;
         }
     }
-    if (!seenDigitOrSeparator) reject(text);
-
-    std::int64_t exponent = 0;
-    if (i < size && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < size && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        // Digits are taken while the exponent so far is below 500; a further digit is left over
-        // and rejects the text below.
-        while (i < size && isDigit(text[i]) && exponent < 500) {
-            exponent = exponent * 10 + (text[i] - '0');
-            ++i;
-        }
-        if (negativeExponent) exponent = -exponent;
-    }
-    while (i < size && text[i] == ' ') ++i;
-    if (i != size) reject(text);
-
-    Extended value = mantissa.value();
+    value = mantissa.value();
     if (!value.isZero()) {
-        std::int64_t power = exponent - fractionDigits;
-        if (power > PowerOfTen::kMaxExponent) reject(text);  // at least 10^4933
+        std::int64_t power = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+        if (power > PowerOfTen::kMaxExponent) return false;  // at least 10^4933
         if (power >= 0) {
             value = Extended::mul(value, PowerOfTen::get(static_cast<int>(power)), flags);
         } else {
@@ -177,9 +100,46 @@ Extended textToFloatStepwise(std::string_view text, char32_t separator) {
                 value = Extended::div(value, PowerOfTen::get(static_cast<int>(-power)), flags);
             }
         }
-        if (flags != 0) reject(text);
+        if (flags != 0) return false;
     }
-    return negative ? -value : value;
+    if (number.negative) value = -value;
+    return true;
+}
+
+}  // namespace
+
+Extended textToFloat(std::string_view text, char32_t separator) {
+    const DecimalScan number = scanDecimal(text, separator);
+    if (number.result != DecimalScan::kNumber) reject(text);
+    const Extended quick = readQuickly(number);
+    if (quick.expField() != Extended::kMaxExpField) return quick;
+    Extended value;
+    if (!readStepwise(number, value)) reject(text);
+    return value;
+}
+
+Extended textToFloatStepwise(std::string_view text, char32_t separator) {
+    const DecimalScan number = scanDecimal(text, separator);
+    Extended value;
+    if (number.result != DecimalScan::kNumber || !readStepwise(number, value)) reject(text);
+    return value;
+}
+
+bool withinExtendedRange(const DecimalScan& number) {
+    // The value is d x 10^p for the integer d of the n digits from the first one not zero, so
+    // 10^(n - 1) <= d < 10^n and 10^(n - 1 + p) <= value < 10^(n + p). The range's top lies
+    // between 10^4932 and 10^4933, and the roundings of steps 2 and 3 move a value by far less
+    // than the gap on either side.
+    std::size_t first = 0;
+    while (first < number.digitCount() && number.digit(first) == '0') ++first;
+    if (first == number.digitCount()) return true;  // zero
+    const auto n = static_cast<std::int64_t>(number.digitCount() - first);
+    const std::int64_t p = number.exponent - static_cast<std::int64_t>(number.fraction.size());
+    constexpr std::int64_t kTop = PowerOfTen::kMaxExponent + 1;  // 4933
+    if (n < kTop && n + p < kTop) return true;
+    if (n > kTop || n + p > kTop) return false;
+    Extended value;
+    return readStepwise(number, value);
 }
 
 }  // namespace runtime

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "gui/legible_colours.h"
+#include "support/screen_checks.h"
 
 namespace legibility {
 
@@ -134,14 +135,23 @@ void onEveryPage(QWidget* window, Check check) {
     }
 }
 
+// The part of `inner` of `widget` (all of it when null) that a person sees once the scroll areas
+// around the widget have brought it into view as far as they can.
+inline QRect inView(QWidget* widget, QRect inner) {
+    screens::bringIntoView(widget);
+    if (inner.isNull()) inner = widget->rect();
+    return inner & widget->visibleRegion().boundingRect();
+}
+
 // The texts of the window that a person reads, on every page: labels, line edits that hold a text
 // (inside their frame; the size boxes' among them) and the views of text boxes, each read on its
-// own background, each once. A text hidden on every page is none that a person sees.
+// own background, each once, scrolled into view. A text hidden on every page is none that a person
+// sees.
 inline void expectEveryTextReads(QWidget* window) {
     std::set<const QWidget*> checked;
     onEveryPage(window, [&] {
-        for (const QWidget* widget : window->findChildren<QWidget*>()) {
-            const QWidget* text = widget;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            QWidget* text = widget;
             QRect inner;
             if (const auto* view = qobject_cast<const QPlainTextEdit*>(widget)) {
                 text = view->viewport();
@@ -155,7 +165,7 @@ inline void expectEveryTextReads(QWidget* window) {
                 continue;
             }
             if (text->isVisible() && checked.insert(text).second) {
-                EXPECT_TRUE(reads(window, text, inner));
+                EXPECT_TRUE(reads(window, text, inView(text, inner)));
             }
         }
     });

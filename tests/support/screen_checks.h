@@ -63,6 +63,42 @@ inline QRect shownPart(const QWidget* window) {
     return scroll != nullptr ? rectIn(window, scroll->viewport()) : window->rect();
 }
 
+// Each scroll area around `widget` scrolled, innermost first, as little as brings the widget into
+// view as far as the area can show it.
+inline void bringIntoView(QWidget* widget) {
+    for (QWidget* holder = widget->parentWidget(); holder != nullptr;
+         holder = holder->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(holder))
+            area->ensureWidgetVisible(widget, 0, 0);
+    }
+}
+
+// What the holders of `widget` up to its window let show, in the widget's coordinates: the part of
+// the plane that lies inside every one of them, the views of scroll areas among them.
+inline QRect viewAround(const QWidget* widget) {
+    QRect view(QPoint(-(1 << 20), -(1 << 20)), QSize(1 << 21, 1 << 21));
+    for (const QWidget* holder = widget->parentWidget(); holder != nullptr;
+         holder = holder->parentWidget()) {
+        view &= QRect(widget->mapFrom(holder, QPoint(0, 0)), holder->size());
+        if (holder->isWindow()) break;
+    }
+    return view;
+}
+
+// The rows of `widget` in view as far as the view shows them: all of them, or as many as the view
+// is high. (A window narrower than its form scrolls sideways as well; the rows are what the wheel
+// and Page Down reach.)
+inline bool rowsInView(const QWidget* widget) {
+    const QRect view = viewAround(widget);
+    const QRect shown = view & widget->rect();
+    return !shown.isEmpty() && shown.height() >= std::min(widget->height(), view.height());
+}
+
+// The whole of `widget` in view, through every scroll area around it.
+inline bool wholeThroughEveryView(const QWidget* widget) {
+    return viewAround(widget).contains(widget->rect());
+}
+
 inline bool wholeInView(const QWidget* window, const QWidget* widget) {
     return shownPart(window).contains(rectIn(window, widget));
 }

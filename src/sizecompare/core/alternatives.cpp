@@ -106,11 +106,6 @@ int countFitting(const Band& band, const Span& rims, const Span& widths) {
     return fitting;
 }
 
-// As written on a tyre, kept on one line: "215/50 R14" (a no-break space).
-std::string sizeText(const std::string& width, const std::string& aspect, const std::string& rim) {
-    return width + "/" + aspect + std::string(kNoBreakSpace) + "R" + rim;
-}
-
 // "R12–R15", "R13"; with a unit, "165–225 мм".
 std::string spanText(const Span& span, std::string_view before, std::string_view unit = {}) {
     if (span.empty()) return std::string(kNoSeriesSizes);
@@ -129,7 +124,7 @@ struct Inputs {
 std::optional<std::string> queryProblem(const AlternativesQuery& query, char32_t separator,
                                         Tyre& tyre) {
     const TyreReading reading = readTyre(query.width, query.aspect, query.rim, separator, tyre);
-    if (std::optional<std::string> problem = sizesProblem(reading, TyreReading::kTyre)) {
+    if (std::optional<std::string> problem = sizesProblem(reading, TyreReading::kTyre, separator)) {
         return problem;
     }
     const Exact steps = query.tolerance * kToleranceStepsPerPercent;

@@ -4,14 +4,7 @@
 
 namespace sizecompare::core {
 
-using std::chrono::day;
-using std::chrono::days;
-using std::chrono::month;
-using std::chrono::sys_days;
-using std::chrono::weekday;
-using std::chrono::year;
-using std::chrono::year_month_day;
-using std::chrono::year_month_day_last;
+namespace chrono = std::chrono;
 
 namespace {
 
@@ -20,25 +13,25 @@ constexpr std::array<const char*, 12> kMonths = {"января",   "феврал
                                                  "мая",      "июня",    "июля",   "августа",
                                                  "сентября", "октября", "ноября", "декабря"};
 
-sys_days firstSunday(int y) {
-    const sys_days first{year{y} / 1 / 1};
-    const unsigned weekdayNumber = weekday{first}.c_encoding();  // Sunday is 0
-    return first + days{(7 - weekdayNumber) % 7};
+chrono::sys_days firstSunday(int y) {
+    const chrono::sys_days first{chrono::year{y} / 1 / 1};
+    const unsigned weekdayNumber = chrono::weekday{first}.c_encoding();  // Sunday is 0
+    return first + chrono::days{(7 - weekdayNumber) % 7};
 }
 
-std::string dayText(const year_month_day& date) {
+std::string dayText(const chrono::year_month_day& date) {
     return std::to_string(static_cast<unsigned>(date.day())) + " " +
            kMonths[static_cast<unsigned>(date.month()) - 1];
 }
 
 // The same day `months` months later, or that month's last day when it has no such day.
-year_month_day monthsLater(const year_month_day& from, int months) {
+chrono::year_month_day monthsLater(const chrono::year_month_day& from, int months) {
     const int total = static_cast<int>(static_cast<unsigned>(from.month())) - 1 + months;
-    const year_month_day_last last{
-        from.year() + std::chrono::years{total / 12},
-        std::chrono::month_day_last{month{static_cast<unsigned>(total % 12) + 1}}};
-    const day d = from.day() < last.day() ? from.day() : last.day();
-    return year_month_day{last.year(), last.month(), d};
+    const chrono::year_month_day_last last{
+        from.year() + chrono::years{total / 12},
+        chrono::month_day_last{chrono::month{static_cast<unsigned>(total % 12) + 1}}};
+    const chrono::day d = from.day() < last.day() ? from.day() : last.day();
+    return chrono::year_month_day{last.year(), last.month(), d};
 }
 
 }  // namespace
@@ -46,12 +39,14 @@ year_month_day monthsLater(const year_month_day& from, int months) {
 int dotWeeks(int y) { return static_cast<int>((firstSunday(y + 1) - firstSunday(y)).count() / 7); }
 
 DotWeek dotWeek(int y, int week) {
-    const sys_days first = firstSunday(y) + days{7 * (week - 1)};
-    return {year_month_day{first}, year_month_day{first + days{6}}};
+    const chrono::sys_days first = firstSunday(y) + chrono::days{7 * (week - 1)};
+    return {chrono::year_month_day{first}, chrono::year_month_day{first + chrono::days{6}}};
 }
 
 std::string weekDaysText(const DotWeek& week, int y) {
-    const auto yearOf = [](const year_month_day& date) { return static_cast<int>(date.year()); };
+    const auto yearOf = [](const chrono::year_month_day& date) {
+        return static_cast<int>(date.year());
+    };
     if (yearOf(week.first) != yearOf(week.last) || yearOf(week.first) != y) {
         return dayText(week.first) + " " + std::to_string(yearOf(week.first)) + " – " +
                dayText(week.last) + " " + std::to_string(yearOf(week.last));
@@ -62,17 +57,17 @@ std::string weekDaysText(const DotWeek& week, int y) {
     return dayText(week.first) + " – " + dayText(week.last);
 }
 
-Age ageOn(year_month_day from, year_month_day on) {
+Age ageOn(chrono::year_month_day from, chrono::year_month_day on) {
     int months = (static_cast<int>(on.year()) - static_cast<int>(from.year())) * 12 +
                  static_cast<int>(static_cast<unsigned>(on.month())) -
                  static_cast<int>(static_cast<unsigned>(from.month()));
-    if (months > 0 && sys_days{monthsLater(from, months)} > sys_days{on}) --months;
+    if (months > 0 && chrono::sys_days{monthsLater(from, months)} > chrono::sys_days{on}) --months;
     if (months < 0) months = 0;
     return {months / 12, months % 12};
 }
 
-bool olderThan(year_month_day from, year_month_day on, int years) {
-    return sys_days{monthsLater(from, 12 * years)} < sys_days{on};
+bool olderThan(chrono::year_month_day from, chrono::year_month_day on, int years) {
+    return chrono::sys_days{monthsLater(from, 12 * years)} < chrono::sys_days{on};
 }
 
 std::string countText(int count, const char* one, const char* few, const char* many) {

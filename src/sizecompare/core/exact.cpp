@@ -5,9 +5,8 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "runtime/errors.h"
+#include "runtime/decimal_scan.h"
 #include "runtime/float_to_text.h"
-#include "runtime/leading_sign.h"
 #include "runtime/text_to_float.h"
 
 namespace sizecompare::core {
@@ -17,8 +16,6 @@ using boost::multiprecision::cpp_int;
 namespace {
 
 cpp_int powerOfTen(unsigned n) { return boost::multiprecision::pow(cpp_int(10), n); }
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Its numerator, for a value known to be a whole number.
 cpp_int wholeNumber(const Exact& x) {
@@ -83,67 +80,48 @@ Exact roundedWithPi(Figure figure, const Exact& x, int decimals) {
 
 }  // namespace
 
+std::string otherSeparatorSentence(char32_t separator) {
+    // Only '.' and ',' have another one (runtime::scanDecimal).
+    return separator == U','
+               ? "число записано с точкой, а десятичный разделитель здесь — запятая (например, 7,5)"
+               : "число записано с запятой, а десятичный разделитель здесь — точка (например, 7.5)";
+}
+
 Reading readExact(std::string_view text, char32_t separator, Exact& value) {
-    try {
-        (void)runtime::textToFloat(text, separator);
-    } catch (const runtime::EConvertError&) {
+    const runtime::DecimalScan number = runtime::scanDecimal(text, separator);
+    if (number.result == runtime::DecimalScan::kOtherSeparator) return Reading::kOtherSeparator;
+    // The texts that the first page reads, and no others.
+    if (number.result != runtime::DecimalScan::kNumber || !runtime::withinExtendedRange(number)) {
         return Reading::kNotANumber;
     }
-    // The text is one that textToFloat reads: spaces, a sign, digits with at most one separator,
-    // an exponent, spaces. Its digits are read again, into an unbounded integer.
-    char separatorBytes[4];
-    const std::string_view separatorText(separatorBytes,
-                                         runtime::utf8Encode(separator, separatorBytes));
-    std::size_t at = 0;
-    const bool negative = runtime::skipBlanksAndSign(text, at);
-    std::string digits;  // without leading zeros, which the integer's reading would take as octal
-    std::int64_t fractionDigits = 0;
-    const auto readDigits = [&](bool fraction) {
-        for (; at < text.size() && isDigit(text[at]); ++at) {
-            if (!(digits.empty() && text[at] == '0')) digits += text[at];
-            if (fraction) ++fractionDigits;
-        }
-    };
-    readDigits(false);
-    if (text.substr(at, separatorText.size()) == separatorText) {
-        at += separatorText.size();
-        readDigits(true);
-    }
-    std::int64_t exponent = 0;
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            negativeExponent = text[at++] == '-';
-        }
-        // textToFloat takes at most four exponent digits here, or it would have rejected the text.
-        for (; at < text.size() && isDigit(text[at]); ++at)
-            exponent = exponent * 10 + (text[at] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    if (digits.empty()) {
+    // value = the digits from `first` to `last` (without leading and trailing zeros) x 10^power;
+    // written out in full it has as many digits as those and power more when power >= 0, and
+    // otherwise the more of those and -power (0,0001 has four).
+    const std::size_t count = number.digitCount();
+    std::size_t first = 0;
+    while (first < count && number.digit(first) == '0') ++first;
+    if (first == count) {
         value = 0;
         return Reading::kExact;
     }
-    // value = digits x 10^power; written out in full it has digits.size() + power digits when
-    // power >= 0, and otherwise the more of digits.size() and -power (0,0001 has four).
-    std::int64_t power = exponent - fractionDigits;
-    while (digits.back() == '0') {
-        digits.pop_back();
-        ++power;
-    }
-    const auto significant = static_cast<std::int64_t>(digits.size());
+    std::size_t last = count;
+    while (number.digit(last - 1) == '0') --last;
+    const std::int64_t power = number.exponent - static_cast<std::int64_t>(number.fraction.size()) +
+                               static_cast<std::int64_t>(count - last);
+    const auto significant = static_cast<std::int64_t>(last - first);
     const std::int64_t writtenOut =
         power >= 0 ? significant + power : std::max(significant, -power);
     if (writtenOut > kMostDigits) return Reading::kTooLong;
 
-    value = Exact(cpp_int(digits));
+    std::string digits;  // at most kMostDigits of them
+    for (std::size_t i = first; i < last; ++i) digits += number.digit(i);
+    value = Exact(cpp_int(digits));  // no leading zero, which the integer's reading takes as octal
     if (power >= 0) {
         value *= powerOfTen(static_cast<unsigned>(power));
     } else {
         value /= powerOfTen(static_cast<unsigned>(-power));
     }
-    if (negative) value = -value;
+    if (number.negative) value = -value;
     return Reading::kExact;
 }
 

@@ -20,13 +20,18 @@ inline constexpr int kMostDigits = 40;
 
 // What reading a text gives: its exact value, or why there is none.
 enum class Reading {
-    kExact,       // the value
-    kNotANumber,  // a text runtime::textToFloat rejects
-    kTooLong,     // a number of more than kMostDigits digits
+    kExact,           // the value
+    kNotANumber,      // a text runtime::textToFloat rejects, and not one of the next
+    kOtherSeparator,  // a number written with the other of '.' and ',' ("7.5" where ',' is used)
+    kTooLong,         // a number of more than kMostDigits digits
 };
 
+// What a number written with the other separator is told, as the end of a sentence:
+//   U',' -> "число записано с точкой, а десятичный разделитель здесь — запятая (например, 7,5)"
+std::string otherSeparatorSentence(char32_t separator);
+
 // The exact value of a number text as the size pickers read it, for every text that
-// runtime::textToFloat accepts (the same grammar, the same rejections):
+// runtime::textToFloat accepts (the same reading, runtime::scanDecimal, and the same rejections):
 //   "185" -> 185   "940,5" -> 1881/2   "1,25e1" -> 25/2   "-,5" -> -1/2
 // `value` is set only for Reading::kExact.
 Reading readExact(std::string_view text, char32_t separator, Exact& value);

@@ -101,17 +101,23 @@ std::string inchesText(const Exact& inches, char32_t separator) {
     return fixedText(inches, boost::multiprecision::denominator(inches) == 1 ? 0 : 1, separator);
 }
 
-// The size as the standard writes it: "205/55 R16", "185 R14C", "31x10.50 R15 LT", "6.00-16",
+// The size as the standard writes it, kept on one line (a no-break space before its
+// construction and before LT): "205/55 R16", "185 R14C", "31x10.50 R15 LT", "6.00-16",
 // "195/70 HR14", "205/55-16" (no construction named).
-std::string sizeText(const Size& size) {
-    std::string text = size.prefix.read + size.first.text;
-    if (size.form == SizeForm::kMetric) text += "/" + size.second.text;
-    if (size.form == SizeForm::kFlotation) text += "x" + size.second.text;
+std::string standardSize(const Size& size) {
     const std::string& code = size.construction.read;
-    text += code.empty() ? "-" : code == "-" ? code : " " + code;
-    text += size.rim.text;
+    std::string text = size.prefix.read;
+    if (size.form == SizeForm::kMetric && code == "R") {
+        text += sizeText(size.first.text, size.second.text, size.rim.text);
+    } else {
+        text += size.first.text;
+        if (size.form == SizeForm::kMetric) text += "/" + size.second.text;
+        if (size.form == SizeForm::kFlotation) text += "x" + size.second.text;
+        text += code.empty() ? "-" : code == "-" ? code : std::string(kNoBreakSpace) + code;
+        text += size.rim.text;
+    }
     if (size.commercial.read == "C") text += "C";
-    if (size.commercial.read == "LT") text += " LT";
+    if (size.commercial.read == "LT") text += std::string(kNoBreakSpace) + "LT";
     return text;
 }
 
@@ -235,7 +241,7 @@ void Writer::size(const Piece& piece, const Size& size, bool first) {
     }
     if (!whole) return;
 
-    const std::string standard = sizeText(size);
+    const std::string standard = standardSize(size);
     std::optional<MetricSize> metric;
     if (size.form == SizeForm::kMetric) {
         row(MarkingPart::kSize, piece.begin, piece.end, standard,
@@ -295,7 +301,7 @@ void Writer::nearestRow(const Piece& piece, const MetricSize& metric, const Exac
 void Writer::pickers(const Size& size, const std::optional<MetricSize>& metric) {
     out_.hasSize = true;
     PickerTexts& pickers = out_.pickers;
-    const std::string standard = sizeText(size);
+    const std::string standard = standardSize(size);
     if (size.form == SizeForm::kMetric) {
         pickers = {true, size.first.text, size.second.text, inchesText(size.rim.value, separator_),
                    ""};
@@ -499,7 +505,7 @@ int rank(const Piece& piece) {
 }
 
 std::string standardText(const Piece& piece) {
-    if (const Size* size = std::get_if<Size>(&piece.part)) return sizeText(*size);
+    if (const Size* size = std::get_if<Size>(&piece.part)) return standardSize(*size);
     if (const Service* service = std::get_if<Service>(&piece.part)) {
         std::string index = service->single.read;
         if (service->dual.present()) index += "/" + service->dual.read;

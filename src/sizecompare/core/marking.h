@@ -82,8 +82,10 @@ enum class MarkingPart {
 // One part of the marking and what it means.
 struct MarkingRow {
     MarkingPart part = MarkingPart::kSize;
-    std::string typed;    // the part as typed
-    std::string read;     // as read, as the standard writes it: "R", "94", "V", "M+S", "205/55 R16"
+    std::string typed;  // the part as typed
+    // As read, as the standard writes it: "R", "94", "V", "M+S", "205/55 R16" (a size with a
+    // no-break space before its construction, as tyre.h's sizeText writes one).
+    std::string read;
     std::string meaning;  // in Russian, one sentence or more
     std::string value;  // its figure with the unit ("631,9 мм", "670 кг", "до 240 км/ч"), or empty
     TextSpan span;  // where it was typed
@@ -126,7 +128,9 @@ struct PickerTexts {
 
 struct MarkingReading {
     // The reading of the whole marking as the standard writes it, part by part in the standard's
-    // order, without the words not read and the parts with a problem: "205/55 R16 94V XL".
+    // order (size, service descriptions, XL, ply rating, M+S, 3PMSF, TL, DOT), without the words
+    // not read and the parts with a problem: "205/55 R16 94V XL", a space between the parts and a
+    // no-break space inside a size.
     std::string standard;
     std::vector<MarkingRow> rows;  // in the order of the text
     std::vector<LetterChoice> choices;
@@ -134,14 +138,15 @@ struct MarkingReading {
     std::vector<MarkingProblem> problems;  // in the order of the text
     // The words not read in one sentence, or empty: "Не прочитано: «Nokian» (знаки 1–6). ..."
     std::string unreadSentence;
-    // From the first size read; absent when no size was read.
+    // From the first size read whole; hasSize is false, and pickers empty, when there is none.
     bool hasSize = false;
     PickerTexts pickers;
 };
 
 // Reads `text` (UTF-8) on the date `today` (for the tyre's age), writing decimals in the figures
 // with `separator`. A letter of `choices` whose position is in `bySound` is read as the letter it
-// sounds like.
+// sounds like: to offer the other reading of a choice, read again with the positions of every
+// choice that is to be read by sound; the choices come back with `reading` and `other` swapped.
 MarkingReading readMarking(std::string_view text, std::chrono::year_month_day today,
                            char32_t separator, const std::vector<std::size_t>& bySound = {});
 

@@ -6,7 +6,7 @@
 namespace sizecompare::core {
 
 std::string MetricSize::text() const {
-    return std::to_string(width) + "/" + std::to_string(aspect) + " R" + std::to_string(rim);
+    return sizeText(std::to_string(width), std::to_string(aspect), std::to_string(rim));
 }
 
 std::optional<MetricSize> nearestMetricSize(const Exact& width, const Exact& outer,

@@ -16,7 +16,7 @@ struct MetricSize {
     int rim = 0;     // inches
     Exact outer;     // its outer diameter, mm
 
-    std::string text() const;  // "265/75 R15"
+    std::string text() const;  // "265/75 R15", as tyre.h's sizeText writes it
 };
 
 // On the same rim, the nearest width to `width` (mm; of two as near, the wider), then the aspect

@@ -105,6 +105,7 @@ void fill(SpeedometerReport& report, const Tyre& recommended, const Tyre& chosen
                             : step.sign() > 0 ? "выше на " + measured(step, "мм")
                                               : "ниже на " + measured(step.magnitude(), "мм");
     report.topOfWheel = "Верх нового колеса " + top;
+    report.topStep = step.sign();
     report.pictureDescription = "Колёса в одном масштабе: рекомендованное высотой " +
                                 measured(diameter1, "мм") + ", новое высотой " +
                                 measured(diameter2, "мм") + "; верх нового колеса " + top + ".";
@@ -119,8 +120,14 @@ SpeedometerReport speedometerReport(const std::array<std::string_view, 6>& texts
     const TyreReading recommendedReading =
         readTyre(texts[0], texts[1], texts[2], separator, recommended);
     const TyreReading chosenReading = readTyre(texts[3], texts[4], texts[5], separator, chosen);
-    if (std::optional<std::string> problem = sizesProblem(recommendedReading, chosenReading)) {
+    if (std::optional<std::string> problem =
+            sizesProblem(recommendedReading, chosenReading, separator)) {
         report.problem = std::move(*problem);
+        return report;
+    }
+    if (shownSpeed < kLowestSpeed || shownSpeed > kHighestSpeed) {
+        report.problem = "Скорость на спидометре должна быть от " + std::to_string(kLowestSpeed) +
+                         " до " + withUnit(std::to_string(kHighestSpeed), "км/ч") + ".";
         return report;
     }
     try {

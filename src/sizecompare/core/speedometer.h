@@ -13,8 +13,8 @@
 // "1043,8" km for 1000 (exactly 1043,75).
 //
 // A text that is not a number, a number of more than 40 digits written out in full, a size that is
-// no tyre (a width or an aspect not above zero, a rim below zero) or a figure of more than 15
-// digits gives one sentence instead of all figures.
+// no tyre (a width or an aspect not above zero, a rim below zero), a figure of more than 15 digits
+// or a speed outside the box's range gives one sentence instead of all figures.
 
 #include <array>
 #include <cstddef>
@@ -75,11 +75,13 @@ struct SpeedometerReport {
     double chosenOuter = 0;
     double chosenRim = 0;
     std::string topOfWheel;          // "Верх нового колеса выше на 97,3 мм"
+    int topStep = 0;                 // the step as shown: 1 the new top higher, -1 lower, 0 level
     std::string pictureDescription;  // the figures of the picture, for screen readers
 };
 
 // texts: ComboBox1..ComboBox6 (recommended width, aspect, rim; new width, aspect, rim).
-// shownSpeed: the speed box's value, kLowestSpeed..kHighestSpeed.
+// shownSpeed: the speed box's value, kLowestSpeed..kHighestSpeed; any other (a box holding "0"
+// while it is typed in) gives the sentence of the box's range.
 SpeedometerReport speedometerReport(const std::array<std::string_view, 6>& texts, int shownSpeed,
                                     char32_t separator);
 

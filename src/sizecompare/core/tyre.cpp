@@ -11,12 +11,25 @@ TyreReading readTyre(std::string_view width, std::string_view aspect, std::strin
         if (reading == Reading::kNotANumber) return TyreReading::kNotANumber;
     }
     for (const Reading reading : readings) {
+        if (reading == Reading::kOtherSeparator) return TyreReading::kOtherSeparator;
+    }
+    for (const Reading reading : readings) {
         if (reading == Reading::kTooLong) return TyreReading::kTooLong;
     }
     // A rim of zero is still a tyre (all profile); a width or a profile of zero is none.
     if (!(w > 0 && a > 0 && r >= 0)) return TyreReading::kNoTyre;
     tyre = tyreOf(w, a, r);
     return TyreReading::kTyre;
+}
+
+std::string sizeText(std::string_view width, std::string_view aspect, std::string_view rim) {
+    std::string text(width);
+    text += '/';
+    text += aspect;
+    text += kNoBreakSpace;
+    text += 'R';
+    text += rim;
+    return text;
 }
 
 Tyre tyreOf(const Exact& width, const Exact& aspect, const Exact& rimInches) {
@@ -36,7 +49,8 @@ std::optional<Tyre> exactTyre(std::string_view width, std::string_view aspect, s
     return tyre;
 }
 
-std::optional<std::string> sizesProblem(TyreReading recommended, TyreReading chosen) {
+std::optional<std::string> sizesProblem(TyreReading recommended, TyreReading chosen,
+                                        char32_t separator) {
     enum Which { kBoth, kRecommended, kChosen };
     const auto either = [&](TyreReading reading) -> std::optional<Which> {
         if (recommended == reading && chosen == reading) return kBoth;
@@ -50,6 +64,12 @@ std::optional<std::string> sizesProblem(TyreReading recommended, TyreReading cho
                                                                   : "новый размер";
         return "Не удаётся прочитать " + std::string(subject) +
                ": ширина, профиль и диаметр диска должны быть числами.";
+    }
+    if (const auto which = either(TyreReading::kOtherSeparator)) {
+        const std::string_view subject = *which == kBoth ? "В обоих размерах"
+                                         : *which == kRecommended ? "В рекомендованном размере"
+                                                                  : "В новом размере";
+        return std::string(subject) + " " + otherSeparatorSentence(separator) + ".";
     }
     if (const auto which = either(TyreReading::kTooLong)) {
         const std::string_view subject = *which == kBoth ? "В обоих размерах"

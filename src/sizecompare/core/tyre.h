@@ -24,10 +24,14 @@ struct Tyre {
 // What reading a size gives: a tyre, or why there is none.
 enum class TyreReading {
     kTyre,
-    kNotANumber,  // one of its texts is no number (readExact's Reading::kNotANumber)
-    kTooLong,     // one is a number of more than kMostDigits digits, none is no number
-    kNoTyre,      // a width or an aspect not above zero, or a rim below zero
+    kNotANumber,      // one of its texts is no number (readExact's Reading::kNotANumber)
+    kOtherSeparator,  // none is no number, one is written with the other separator
+    kTooLong,         // one is a number of more than kMostDigits digits, none is no number
+    kNoTyre,          // a width or an aspect not above zero, or a rim below zero
 };
+
+// A size as written on a tyre, kept on one line: "215/50 R14" (a no-break space before the R).
+std::string sizeText(std::string_view width, std::string_view aspect, std::string_view rim);
 
 // The tyre of a width (mm) and an aspect ratio above zero on a rim (inches) not below zero, from
 // their exact values: the sizes a page works out itself (an assumed aspect, a nearest size) are
@@ -47,6 +51,7 @@ std::optional<Tyre> exactTyre(std::string_view width, std::string_view aspect, s
 // too long a number, and that before one that is no tyre:
 //   (kTyre, kNoTyre) -> "Новый размер не описывает шину: ширина и профиль должны быть больше
 //   нуля, а диаметр диска — не меньше нуля."
-std::optional<std::string> sizesProblem(TyreReading recommended, TyreReading chosen);
+std::optional<std::string> sizesProblem(TyreReading recommended, TyreReading chosen,
+                                        char32_t separator);
 
 }  // namespace sizecompare::core

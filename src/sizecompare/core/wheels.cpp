@@ -186,6 +186,10 @@ std::variant<std::string, Inputs> readWheels(const WheelTexts& texts, char32_t s
             return "Не удаётся прочитать " + std::string(boxes[i].name) +
                    ": в этом поле должно быть число.";
         }
+        if (reading == Reading::kOtherSeparator) {
+            return "Не удаётся прочитать " + std::string(boxes[i].name) + ": " +
+                   otherSeparatorSentence(separator) + ".";
+        }
         if (reading == Reading::kTooLong) {
             return "Не удаётся посчитать " + std::string(boxes[i].name) +
                    ": страница считает с числами до " + std::to_string(kMostDigits) +
@@ -256,7 +260,7 @@ void fill(WheelsReport& report, const Inputs& in, TyreReading reading1, const Ty
     std::vector<EdgeShift> inner = {{kRimInnerName, rimInner}};
     std::vector<EdgeShift> outer = {{kRimOuterName, rimOuter}};
     bool tyres = false;
-    if (const std::optional<std::string> problem = sizesProblem(reading1, reading2)) {
+    if (const std::optional<std::string> problem = sizesProblem(reading1, reading2, separator)) {
         report.tyreProblem =
             "Шины — с первой страницы. " + *problem + " Поэтому показаны только края обода.";
     } else {
@@ -316,8 +320,9 @@ void fill(WheelsReport& report, const Inputs& in, TyreReading reading1, const Ty
         "посадочными полками обода: закраины и боковины шины выступают за неё. Какой ширины обод "
         "подходит к шине, расчёт не оценивает.";
 
-    report.innerMark = write.millimetres(rimInner);
-    report.outerMark = write.millimetres(tyres ? outer[1].toward : rimOuter);
+    report.innerMark = {report.rimInner, rimInner.sign()};
+    report.outerMark = tyres ? PictureMark{report.tyreOuter, outer[1].toward.sign()}
+                             : PictureMark{report.rimOuter, rimOuter.sign()};
     const auto drawWheel = [tyres](const Wheel& wheel, const Tyre& tyre,
                                    const Exact& mountingFace) {
         DrawnWheel d;
@@ -334,10 +339,15 @@ void fill(WheelsReport& report, const Inputs& in, TyreReading reading1, const Ty
     };
     report.recommendedWheel = drawWheel(w1, tyre1, Exact(0));
     report.chosenWheel = drawWheel(w2, tyre2, in.spacer);
+    // The spacer as the shifts are shown, to 0,1 mm.
+    const Figure spacer(in.spacer, kShiftDecimals);
     report.pictureDescription =
         "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: рекомендованное "
-        "контуром, новое закрашено. У нового колеса " +
-        inSentence(kRimInnerName) + " " + report.rimInner + ", " +
+        "контуром, новое закрашено" +
+        (spacer.sign() == 0 ? std::string()
+                            : "; коричневым — проставка " + write.millimetres(spacer) +
+                                  " между ступицей и новым колесом") +
+        ". У нового колеса " + inSentence(kRimInnerName) + " " + report.rimInner + ", " +
         (tyres ? inSentence(kTyreOuterName) + " " + report.tyreOuter
                : inSentence(kRimOuterName) + " " + report.rimOuter) +
         ".";

@@ -82,6 +82,13 @@ struct DrawnWheel {
     double mountingFace = 0;  // where the wheel is bolted on: the spacer's outer face
 };
 
+// A shift that the picture marks beside the edges it measures: the list's words for it, and which
+// way it goes as shown.
+struct PictureMark {
+    std::string text;  // "ближе к подвеске на 17,7 мм"
+    int toward = 0;    // 1 toward its side (the suspension, the arch), -1 away from it, 0 in place
+};
+
 struct WheelsReport {
     // The sentence that stands in place of every figure below when they cannot be given; empty
     // when they can.
@@ -116,9 +123,9 @@ struct WheelsReport {
 
     DrawnWheel recommendedWheel;
     DrawnWheel chosenWheel;
-    std::string innerMark;           // "17,7 мм" by the rims' inner edges
-    std::string outerMark;           // by the tyres' outer sidewalls (the rims' without tyres)
-    std::string pictureDescription;  // for screen readers
+    PictureMark innerMark;           // by the rims' inner edges
+    PictureMark outerMark;           // by the tyres' outer sidewalls (the rims' without tyres)
+    std::string pictureDescription;  // for screen readers, the spacer named when there is one
 };
 
 // sizes: the first page's six size texts (recommended width, aspect, rim; new width, aspect, rim).

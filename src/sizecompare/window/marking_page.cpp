@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "sizecompare/core/tyre.h"
 #include "sizecompare/window/marking_model.h"
 #include "ui_marking_page.h"
 
@@ -26,9 +27,9 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// A size as the first page's rows hold it: "205/55 R16".
-QString sizeText(const QString& width, const QString& aspect, const QString& rim) {
-    return QStringLiteral("%1/%2\u00A0R%3").arg(width, aspect, rim);
+// A size as the first page's rows hold it, written as on a tyre: "205/55 R16".
+QString sizeText(const std::string& width, const std::string& aspect, const std::string& rim) {
+    return text(core::sizeText(width, aspect, rim));
 }
 
 std::chrono::year_month_day today() {
@@ -54,11 +55,6 @@ MarkingPage::MarkingPage(QWidget* parent)
     columns->setSectionsClickable(false);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     fitColumns();
-    // The sentences and the table scroll together only when the longest texts leave them no
-    // room; they stand on the page's own white.
-    ui_->MarkingArea->viewport()->setAutoFillBackground(false);
-    ui_->MarkingReadings->setAutoFillBackground(false);
-
     connect(ui_->MarkingBox, &QLineEdit::textChanged, this, &MarkingPage::markingEdited);
     connect(ui_->PutRecommended, &QPushButton::clicked, this, [this] { put(true); });
     connect(ui_->PutNew, &QPushButton::clicked, this, [this] { put(false); });
@@ -223,7 +219,7 @@ void MarkingPage::put(bool recommended) {
     } else {
         emit newSizeChosen(size);
     }
-    const QString shown = sizeText(size[0], size[1], size[2]);
+    const QString shown = sizeText(pickers.width, pickers.aspect, pickers.rim);
     const bool replaced = !std::equal(before.utf8.begin() + first, before.utf8.begin() + first + 3,
                                       sizes_.utf8.begin() + first);
     QString sentence;
@@ -232,8 +228,7 @@ void MarkingPage::put(bool recommended) {
             QStringLiteral("%1 размером на первой странице поставлен %2 вместо %3.")
                 .arg(recommended ? QStringLiteral("Рекомендованным") : QStringLiteral("Новым"),
                      shown,
-                     sizeText(text(before.utf8[first]), text(before.utf8[first + 1]),
-                              text(before.utf8[first + 2])));
+                     sizeText(before.utf8[first], before.utf8[first + 1], before.utf8[first + 2]));
     } else {
         sentence =
             QStringLiteral("%1 размер на первой странице уже %2.")
@@ -254,7 +249,7 @@ void MarkingPage::showComparison(const QString& put) {
         note = text(pickers.sentence);
     } else {
         note = QStringLiteral("Размер для сравнения на первой странице: %1.")
-                   .arg(sizeText(text(pickers.width), text(pickers.aspect), text(pickers.rim)));
+                   .arg(sizeText(pickers.width, pickers.aspect, pickers.rim));
         if (!pickers.sentence.empty()) note += u' ' + text(pickers.sentence);
     }
     if (!put.isEmpty()) note += u'\n' + put;

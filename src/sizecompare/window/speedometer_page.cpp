@@ -1,11 +1,13 @@
 #include "sizecompare/window/speedometer_page.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <string>
 #include <string_view>
 
 #include "gui/figure_name.h"
+#include "sizecompare/core/exact.h"
 #include "sizecompare/core/speedometer.h"
 #include "sizecompare/window/wheel_picture.h"
 #include "ui_speedometer_page.h"
@@ -16,6 +18,11 @@ namespace {
 
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
+// A speed with its unit, kept beside it.
+QString withKilometresPerHour(const std::string& number) {
+    return text(core::withUnit(number, "км/ч"));
+}
+
 }  // namespace
 
 SpeedometerPage::SpeedometerPage(QWidget* parent)
@@ -23,19 +30,26 @@ SpeedometerPage::SpeedometerPage(QWidget* parent)
     gui::announceAsPicture<WheelPicture>();
     ui_->setupUi(this);
     for (std::size_t i = 0; i < core::kTableSpeeds.size(); ++i) {
-        speedRows()[i]->setText(QStringLiteral("%1 км/ч").arg(core::kTableSpeeds[i]));
+        speedRows()[i]->setText(withKilometresPerHour(std::to_string(core::kTableSpeeds[i])));
     }
-    // The box takes whole km/h in its range and nothing else: a keystroke or a paste that would
-    // make the text anything else is refused, and a box left empty gets its last speed back.
-    // Every accepted keystroke counts at once.
+    // The box takes whole km/h and nothing else: a keystroke or a paste that would make the text
+    // anything else, or a speed above the range, is refused, and a box left with an empty text
+    // or a speed below the range gets its last speed back. Every keystroke counts at once: a text
+    // on its way to a speed ("0", nothing) is told by the page's sentence of the range.
     QSpinBox* box = ui_->SpeedBox;
     box->setRange(core::kLowestSpeed, core::kHighestSpeed);
     box->setValue(core::kStartSpeed);
-    const QString range =
-        QStringLiteral("от %1 до %2").arg(core::kLowestSpeed).arg(core::kHighestSpeed);
-    ui_->SpeedRange->setText(QStringLiteral("(%1)").arg(range));
-    box->setAccessibleDescription(range + QStringLiteral(" км/ч"));
+    box->setSuffix(QStringLiteral("\u00A0км/ч"));
+    const QString lowest = QString::number(core::kLowestSpeed);
+    ui_->SpeedRange->setText(QStringLiteral("(от %1 до %2)").arg(lowest).arg(core::kHighestSpeed));
+    box->setAccessibleDescription(QStringLiteral("от %1 до ").arg(lowest) +
+                                  withKilometresPerHour(std::to_string(core::kHighestSpeed)));
+    // The box's value tells a new speed, its field every keystroke (a text that is no speed yet
+    // among them), and the end of an edit a text given back.
     connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::recompute);
+    connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
+            &SpeedometerPage::recompute);
+    connect(box, &QSpinBox::editingFinished, this, &SpeedometerPage::recompute);
 }
 
 SpeedometerPage::~SpeedometerPage() = default;
@@ -49,9 +63,16 @@ void SpeedometerPage::setSizes(const core::SizeTexts& texts) {
     recompute();
 }
 
+// The speed as the box's text gives it; none (0) while the text is on its way to one.
+int SpeedometerPage::typedSpeed() const {
+    // The box reads a text it accepts before its text's other followers hear of it.
+    const QSpinBox* box = ui_->SpeedBox;
+    return box->hasAcceptableInput() ? box->value() : 0;
+}
+
 void SpeedometerPage::recompute() {
     const core::SpeedometerReport report =
-        core::speedometerReport(sizes_.views(), ui_->SpeedBox->value(), sizes_.separator);
+        core::speedometerReport(sizes_.views(), typedSpeed(), sizes_.separator);
 
     Ui::SpeedometerPage& ui = *ui_;
     const bool figures = report.problem.empty();

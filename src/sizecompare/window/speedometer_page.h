@@ -30,6 +30,7 @@ class SpeedometerPage : public SizesPage {
 
   private:
     void recompute();
+    int typedSpeed() const;
     // The captions of the speed table's rows, in the order of core::kTableSpeeds.
     std::array<QLabel*, 4> speedRows() const;
 

@@ -1,10 +1,17 @@
 #pragma once
 // Both wheels side by side on one scale, standing on one ground line: tyre and rim, the outer
-// diameter under each, and how much higher or lower the new wheel's top stands. Screen readers
-// meet it as a picture, named, with a description of its figures. Drawn in fixed
-// colours on white, like the form around it, whatever the desktop's colour scheme.
+// diameter under each, and how much higher or lower the new wheel's top stands, drawn as a
+// dimension line between the two tops beside the new wheel with its words beside it (a label,
+// "TopStepMark"). However small the step, the line shows it: an arrow onto each top, from outside
+// the two where they stand too close for arrows between them. Screen readers meet it as a picture,
+// named, with a description of its figures. Drawn in fixed colours on white, like the form around
+// it, whatever the desktop's colour scheme.
 
 #include <QWidget>
+
+#include "sizecompare/window/picture_marks.h"
+
+class QLabel;
 
 namespace sizecompare::core {
 struct SpeedometerReport;
@@ -12,7 +19,7 @@ struct SpeedometerReport;
 
 namespace sizecompare::window {
 
-class WheelPicture : public QWidget {
+class WheelPicture : public picture_marks::MarkedPicture {
     Q_OBJECT
 
   public:
@@ -26,6 +33,7 @@ class WheelPicture : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void placeMarks() override;
 
   private:
     struct Wheel {
@@ -33,8 +41,13 @@ class WheelPicture : public QWidget {
         double rim = 0;    // mm; 0: none drawn
         QString caption;
     };
+    struct Scene;
+
+    Scene scene() const;
+
     Wheel wheels_[2];  // recommended, new
-    QString difference_;
+    int step_ = 0;     // the new top higher (1), lower (-1) or level (0), as shown
+    QLabel* mark_;
 };
 
 }  // namespace sizecompare::window

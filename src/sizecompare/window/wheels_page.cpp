@@ -81,10 +81,6 @@ WheelsPage::WheelsPage(QWidget* parent)
             if (!writingRimWidths_) recompute();
         });
     }
-    // The figures scroll when the longest that can be typed leave them no room; they stand on the
-    // page's own white.
-    ui_->WheelsArea->viewport()->setAutoFillBackground(false);
-    ui_->WheelsFigures->setAutoFillBackground(false);
 }
 
 WheelsPage::~WheelsPage() = default;
@@ -137,7 +133,7 @@ void WheelsPage::recompute() {
 
     const bool figures = report.problem.empty();
     ui.WheelsSummary->setText(text(figures ? report.summary : report.problem));
-    ui.WheelsArea->setVisible(figures);
+    ui.WheelsFigures->setVisible(figures);
     ui.SectionPicture->setWheels(report);
 
     // Without tyres the tyre's rows keep their places, each with a dash, and the sentence under

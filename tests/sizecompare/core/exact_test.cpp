@@ -27,6 +27,9 @@ TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
     const std::string fortyPlaces = "0," + std::string(39, '0') + "1";
     const std::string fortyOnePlaces = "0," + std::string(40, '0') + "1";
     const std::string manyZeros = "1" + std::string(39, '0') + "," + std::string(3000, '0');
+    // One, with digits whose integer is 10^4932 (in the extended range) or 10^4933 (beyond it).
+    const std::string oneInRange = "1," + std::string(4932, '0');
+    const std::string oneBeyond = "1," + std::string(4933, '0');
     struct Case {
         std::string_view text;
         char32_t separator;
@@ -57,11 +60,17 @@ TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
         {fortyOnePlaces, U',', Reading::kTooLong, 0},
         {"1e-4900", U',', Reading::kTooLong, 0},
         {fortyOneNines, U',', Reading::kTooLong, 0},
+        // The edge of the first page's range (about 1,19e4932), which decides between the two.
+        {"1e4932", U',', Reading::kTooLong, 0},
+        {"2e4932", U',', Reading::kNotANumber, 0},
+        {oneInRange, U',', Reading::kExact, Exact(1)},
+        {oneBeyond, U',', Reading::kNotANumber, 0},
         {"", U',', Reading::kNotANumber, 0},
         {"-", U',', Reading::kNotANumber, 0},
         {"e5", U',', Reading::kNotANumber, 0},
         {"1 5", U',', Reading::kNotANumber, 0},
-        {"1.5", U',', Reading::kNotANumber, 0},
+        {"1.5", U',', Reading::kOtherSeparator, 0},
+        {"1,5", U'.', Reading::kOtherSeparator, 0},
         {"1,5,0", U',', Reading::kNotANumber, 0},
         {"1e5000", U',', Reading::kNotANumber, 0},
         {"1e-5000", U',', Reading::kNotANumber, 0},  // the exponent's fifth digit is left over
@@ -81,7 +90,8 @@ TEST(ExactDecimal, ReadsWhatThePickersReadExactly) {
         } catch (const runtime::EConvertError&) {
             accepted = false;
         }
-        EXPECT_EQ(accepted, c.reading != Reading::kNotANumber)
+        EXPECT_EQ(accepted,
+                  c.reading != Reading::kNotANumber && c.reading != Reading::kOtherSeparator)
             << "the first page reads it otherwise";
     }
 }

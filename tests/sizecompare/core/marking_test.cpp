@@ -37,12 +37,15 @@ const char* partName(MarkingPart part) {
 
 // A row as the table of cases writes it: "part typed > read = value", the read left out where it
 // is the text as typed, the value where there is none, "_" for a no-break space.
+std::string shown(std::string text) {
+    for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, "_");
+    return text;
+}
 std::string rowText(const MarkingRow& row) {
     std::string text = std::string(partName(row.part)) + " " + row.typed;
     if (row.read != row.typed) text += " > " + row.read;
     if (!row.value.empty()) text += " = " + row.value;
-    for (std::size_t at; (at = text.find("\u00A0")) != std::string::npos;) text.replace(at, 2, "_");
-    return text;
+    return shown(text);
 }
 
 const MarkingRow* find(const MarkingReading& reading, MarkingPart part) {
@@ -103,7 +106,7 @@ class Markings : public testing::TestWithParam<Marking> {};
 
 TEST_P(Markings, ReadPartByPartWithExactFigures) {
     const MarkingReading reading = read(GetParam().text);
-    EXPECT_EQ(reading.standard, GetParam().standard);
+    EXPECT_EQ(shown(reading.standard), GetParam().standard);
     std::vector<std::string> rows;
     for (const MarkingRow& row : reading.rows) rows.push_back(rowText(row));
     EXPECT_EQ(rows, GetParam().rows);
@@ -132,7 +135,7 @@ using P = MarkingPart;
 // part, not a service description. Places count from 1 in the sentences, from 0 in the spans.
 TEST(Marking, NamesAreNotReadAndStopNothing) {
     const MarkingReading reading = read("Nokian Hakkapeliitta 9 205/55R16 94T XL");
-    EXPECT_EQ(reading.standard, "205/55 R16 94T XL");
+    EXPECT_EQ(reading.standard, "205/55\u00A0R16 94T XL");
     ASSERT_EQ(reading.unread.size(), 3u);
     EXPECT_EQ(reading.unread[1].typed, "Hakkapeliitta");
     EXPECT_EQ(reading.unread[1].span.begin, 7u);
@@ -144,7 +147,7 @@ TEST(Marking, NamesAreNotReadAndStopNothing) {
     EXPECT_TRUE(reading.problems.empty());
 
     const MarkingReading model = read("Pilot Sport 4S 225/45ZR17 94Y");
-    EXPECT_EQ(model.standard, "225/45 ZR17 94Y");
+    EXPECT_EQ(model.standard, "225/45\u00A0ZR17 94Y");
     ASSERT_EQ(model.unread.size(), 3u);
     EXPECT_EQ(model.unread[2].typed, "4S");
     // Without a size a service description stands for itself.
@@ -178,7 +181,7 @@ TEST(Marking, CyrillicSpeedSymbolsOfferTheLetterTheySoundLike) {
                   std::string(1, c.sound) + " — до " + nb(std::to_string(c.soundKmh), "км/ч"));
         EXPECT_EQ(find(first, P::kSpeedSymbol)->value,
                   "до " + nb(std::to_string(c.lookKmh), "км/ч"));
-        EXPECT_EQ(first.standard, std::string("205/55 R16 94") + c.look);
+        EXPECT_EQ(first.standard, std::string("205/55\u00A0R16 94") + c.look);
 
         const MarkingReading second = read(text, kToday, {choice.position});
         ASSERT_EQ(second.choices.size(), 1u);
@@ -187,7 +190,7 @@ TEST(Marking, CyrillicSpeedSymbolsOfferTheLetterTheySoundLike) {
         EXPECT_TRUE(second.choices[0].bySound);
         EXPECT_EQ(find(second, P::kSpeedSymbol)->value,
                   "до " + nb(std::to_string(c.soundKmh), "км/ч"));
-        EXPECT_EQ(second.standard, std::string("205/55 R16 94") + c.sound);
+        EXPECT_EQ(second.standard, std::string("205/55\u00A0R16 94") + c.sound);
     }
     // Letters with one reading offer nothing: Т looks and sounds like T, Д only sounds like D.
     for (const auto& [letter, kmh] : {std::pair{"Т", "190"}, std::pair{"Д", "65"}}) {
@@ -199,10 +202,10 @@ TEST(Marking, CyrillicSpeedSymbolsOfferTheLetterTheySoundLike) {
 
 TEST(Marking, CyrillicLettersWhereThePlaceLeavesOneReading) {
     const MarkingReading reading = read("Р205/55Р16 ХL М+С ТL");
-    EXPECT_EQ(reading.standard, "P205/55 R16 XL M+S TL");
+    EXPECT_EQ(reading.standard, "P205/55\u00A0R16 XL M+S TL");
     EXPECT_TRUE(reading.choices.empty());
     // В sounds like V where an old size's speed letter stands.
-    EXPECT_EQ(read("205/60 ВR 15").standard, "205/60 VR15");
+    EXPECT_EQ(read("205/60 ВR 15").standard, "205/60\u00A0VR15");
     EXPECT_EQ(find(read("205/60 ВR 15"), P::kConstruction)->value, "свыше " + nb("210", "км/ч"));
 }
 
@@ -221,6 +224,20 @@ TEST(Marking, MarksAndWhatTheyMean) {
     EXPECT_EQ(loose.read, "M+S");
     EXPECT_EQ(loose.meaning.rfind("Прочитано как M+S", 0), 0u) << loose.meaning;
     EXPECT_NE(reading.rows[5].meaning.find("ТР ТС 018/2011"), std::string::npos);  // 3PMSF
+}
+
+// Above the table's speeds: ZR alone is over 240, a bracketed Y over 300, both up to the maker.
+TEST(Marking, ZrAndBracketedYSpeakOfTheMaker) {
+    const MarkingReading alone = read("225/40 ZR18");
+    EXPECT_NE(find(alone, P::kConstruction)->meaning.find("сообщает производитель"),
+              std::string::npos);
+    const MarkingReading bracketed = read("225/40 ZR18 (Y)");
+    EXPECT_EQ(find(bracketed, P::kConstruction)->value, "");
+    const MarkingRow* speed = find(bracketed, P::kSpeedSymbol);
+    ASSERT_NE(speed, nullptr);
+    EXPECT_EQ(speed->value, "свыше " + nb("300", "км/ч"));
+    EXPECT_NE(speed->meaning.find("сообщает производитель"), std::string::npos);
+    EXPECT_EQ(bracketed.standard, "225/40\u00A0ZR18 (Y)");
 }
 
 // P and LT tyres' loads are rated at other pressures; the load row says so.
@@ -251,14 +268,15 @@ TEST(Marking, PickersSaySoWhereTheSizeIsNotTheMarkingsOwn) {
     EXPECT_EQ(read("185R14C").pickers.sentence,
               "Профиля в маркировке нет: для сравнения взят обычный для таких шин профиль " +
                   nb("82", "%") + ".");
-    EXPECT_EQ(read("31x10.50R15").pickers.sentence,
-              "Для сравнения взят ближайший размер стандартного метрического ряда 265/75 R15: у "
-              "31x10.50 R15 диаметр и ширина в дюймах.");
+    EXPECT_EQ(
+        read("31x10.50R15").pickers.sentence,
+        "Для сравнения взят ближайший размер стандартного метрического ряда 265/75\u00A0R15: у "
+        "31x10.50\u00A0R15 диаметр и ширина в дюймах.");
     // No metric size has a 22,5" rim.
     const MarkingReading truck = read("11R22.5 148/145M");
     EXPECT_FALSE(truck.pickers.available);
     EXPECT_EQ(truck.pickers.sentence,
-              "Размер 11 R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
+              "Размер 11\u00A0R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
               "целых дюймов.");
     EXPECT_FALSE(read("94V XL").hasSize);
 }
@@ -367,12 +385,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "17.5."}},
         BadText{"NoSpeedSymbol",
                 "205/55R16 94X",
-                "205/55 R16",
+                "205/55\u00A0R16",
                 {"«X» (знак 13): не индекс скорости; индексы скорости — A1–A8 и буквы B–Y, кроме "
                  "I, O и X."}},
         BadText{"IndexOutsideTheTable",
                 "205/55R16 258V",
-                "205/55 R16",
+                "205/55\u00A0R16",
                 {"«258» (знаки 11–13): индекса нагрузки 258 нет в таблице, она от 0 до 257."}},
         BadText{"WeekZero",
                 "DOT 0021",
@@ -399,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "00/55R16 91V",
                 "91V",
                 {"«00/55R16» (знаки 1–8): ширина и профиль должны быть больше нуля."}},
-        BadText{"BytesThatAreNoUtf8", "\xff\xfe 205/55R16 \xe2\x82", "205/55 R16", {}}),
+        BadText{"BytesThatAreNoUtf8", "\xff\xfe 205/55R16 \xe2\x82", "205/55\u00A0R16", {}}),
     caseName<BadText>);
 
 // The reading stops after so many parts, and says where.

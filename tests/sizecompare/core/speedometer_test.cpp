@@ -246,6 +246,7 @@ TEST(Speedometer, WritesTheRegionalSeparatorAndDescribesThePicture) {
         "Дорожный просвет (клиренс) увеличится на 48.65\u00A0мм: ось колеса, а с ней и кузов, "
         "поднимется на половину разницы диаметров.");
     EXPECT_EQ(report.topOfWheel, "Верх нового колеса выше на 97.3\u00A0мм");
+    EXPECT_EQ(report.topStep, 1);
     EXPECT_EQ(report.pictureDescription,
               "Колёса в одном масштабе: рекомендованное высотой 570.7\u00A0мм, новое высотой "
               "668.0\u00A0мм; верх нового колеса выше на 97.3\u00A0мм.");
@@ -261,6 +262,12 @@ TEST(Speedometer, WritesTheRegionalSeparatorAndDescribesThePicture) {
     const SpeedometerReport lower =
         speedometerReport({"205", "70", "15", "185", "65", "13\u066B0"}, 90, U'\u066B');
     EXPECT_EQ(lower.topOfWheel, "Верх нового колеса ниже на 97\u066B3\u00A0мм");
+    EXPECT_EQ(lower.topStep, -1);
+    // Diameters of 570,74 and 570,66 mm, both shown 570,7: the tops stand level.
+    const SpeedometerReport level =
+        speedometerReport({"185", "65", "13,0016", "185", "65", "12,9984"}, 90, U',');
+    EXPECT_EQ(level.topOfWheel, "Верх нового колеса на той же высоте");
+    EXPECT_EQ(level.topStep, 0);
 }
 
 // Texts a picker can hold that give no figures: a sentence instead, and nothing else.
@@ -286,8 +293,12 @@ TEST(Speedometer, ASizeThatGivesNoWheelIsToldInOneSentence) {
          {"185", "65", "13", "205", "70", ""},
          "Не удаётся прочитать новый размер" + unreadable},
         {"both",
-         {"185", "65", "1.3", "2 05", "70", "15"},
+         {"185", "65", "1 3", "2 05", "70", "15"},
          "Не удаётся прочитать ни рекомендованный, ни новый размер" + unreadable},
+        {"a rim typed with the other separator",
+         {"185", "65", "13.5", "205", "70", "15"},
+         "В рекомендованном размере число записано с точкой, а десятичный разделитель здесь — "
+         "запятая (например, 7,5)."},
         {"an unreadable size before a size that is no tyre",
          {"0", "0", "0", "x", "70", "15"},
          "Не удаётся прочитать новый размер" + unreadable},
@@ -329,6 +340,28 @@ TEST(Speedometer, ASizeThatGivesNoWheelIsToldInOneSentence) {
         EXPECT_EQ(report.pictureDescription, "");
         EXPECT_EQ(report.chosenOuter, 0.0);
     }
+}
+
+// A speed outside the box's range, as the box holds one while it is typed in ("0"), is told in one
+// sentence in place of the figures; the range's ends give figures. A size that cannot be read is
+// told first.
+TEST(Speedometer, ASpeedOutsideTheBoxsRangeIsToldInOneSentence) {
+    const std::array<std::string_view, 6> sizes = {"185", "65", "13", "205", "70", "15"};
+    for (const int speed : {0, -1, 301}) {
+        SCOPED_TRACE(speed);
+        const SpeedometerReport report = speedometerReport(sizes, speed, U',');
+        EXPECT_EQ(report.problem, "Скорость на спидометре должна быть от 1 до 300\u00A0км/ч.");
+        EXPECT_EQ(report.speedSentence, "");
+        EXPECT_EQ(report.speeds[0].real, "");
+        EXPECT_EQ(report.chosenOuter, 0.0);
+    }
+    for (const int speed : {1, 300}) {
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(speedometerReport(sizes, speed, U',').problem, "");
+    }
+    EXPECT_EQ(speedometerReport({"185", "65", "13", "x", "70", "15"}, 0, U',').problem,
+              "Не удаётся прочитать новый размер: ширина, профиль и диаметр диска должны быть "
+              "числами.");
 }
 
 // Typed sizes far from any list still give figures while each has at most 15 digits; a rim of

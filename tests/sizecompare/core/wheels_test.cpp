@@ -320,16 +320,35 @@ TEST(WheelSentences, TheOffsetAdviceJudgesTheShownShift) {
     }
 }
 
-// The marks by the picture and its description use the list's figures and names.
+// The marks by the picture and its description use the list's figures and names; each mark says
+// which way its edge goes as shown, and the description names a spacer.
 TEST(WheelPicture, IsDescribedByTheListsNamesAndFigures) {
     const WheelsReport start = reportFor({"5,5", "35", "6,5", "40", "0"});
-    EXPECT_EQ(start.innerMark, "17,7\u00A0мм");
-    EXPECT_EQ(start.outerMark, "5,0\u00A0мм");
+    EXPECT_EQ(start.innerMark.text, "ближе к подвеске на 17,7\u00A0мм");
+    EXPECT_EQ(start.innerMark.toward, 1);
+    EXPECT_EQ(start.outerMark.text, "дальше наружу на 5,0\u00A0мм");
+    EXPECT_EQ(start.outerMark.toward, 1);
     EXPECT_EQ(start.pictureDescription,
               "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
               "рекомендованное контуром, новое закрашено. У нового колеса внутренний край обода "
               "ближе к подвеске на 17,7\u00A0мм, наружная боковина шины дальше наружу на "
               "5,0\u00A0мм.");
+
+    // A 20 mm spacer under ET 40: d = -15, so the rim's inner edge 12,7 - 15 = -2,3 mm toward the
+    // suspension, and the tyre's outer sidewall 10 + 15 = 25,0 mm out.
+    const WheelsReport spaced = reportFor({"5,5", "35", "6,5", "40", "20"});
+    EXPECT_EQ(spaced.innerMark.text, "дальше от подвески на 2,3\u00A0мм");
+    EXPECT_EQ(spaced.innerMark.toward, -1);
+    EXPECT_EQ(spaced.outerMark.toward, 1);
+    EXPECT_EQ(spaced.pictureDescription,
+              "Колёса в разрезе, в одном масштабе, от привалочной плоскости ступицы: "
+              "рекомендованное контуром, новое закрашено; коричневым — проставка 20,0\u00A0мм "
+              "между ступицей и новым колесом. У нового колеса внутренний край обода дальше от "
+              "подвески на 2,3\u00A0мм, наружная боковина шины дальше наружу на 25,0\u00A0мм.");
+    // ET 35,04 for 35 on the same tyres: the sidewall's 0,04 mm inward is shown as none.
+    const WheelsReport still = reportFor({"5,5", "35", "6,5", "35,04", "0"}, kSameTyres);
+    EXPECT_EQ(still.outerMark.text, "на том же месте");
+    EXPECT_EQ(still.outerMark.toward, 0);
 }
 
 TEST(WheelSentences, FollowTheDecimalSeparator) {
@@ -360,7 +379,8 @@ TEST_P(BadWheels, GiveOneSentenceAndNoFigure) {
     EXPECT_EQ(report.problem, row.problem);
     for (const std::string& figure :
          {report.summary, report.rimInner, report.track, report.rimInnerEdge.chosen,
-          report.tyreOuter, report.offsetSentence, report.innerMark, report.pictureDescription}) {
+          report.tyreOuter, report.offsetSentence, report.innerMark.text,
+          report.pictureDescription}) {
         EXPECT_EQ(figure, "");
     }
     EXPECT_EQ(report.chosenWheel.rimOuter, 0);
@@ -383,7 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "число."},
         BadWheel{"new offset with a point for the comma",
                  {"5,5", "35", "6,5", "40.5", "0"},
-                 "Не удаётся прочитать вылет (ET) нового диска: в этом поле должно быть число."},
+                 "Не удаётся прочитать вылет (ET) нового диска: число записано с точкой, а "
+                 "десятичный разделитель здесь — запятая (например, 7,5)."},
         BadWheel{"spacer not a number",
                  {"5,5", "35", "6,5", "40", "пять"},
                  "Не удаётся прочитать толщину проставки: в этом поле должно быть число."},
@@ -483,7 +504,7 @@ TEST(UnreadableTyres, LeaveTheRimFiguresAndSayWhyTheTyresAreMissing) {
         EXPECT_EQ(report.archSentence,
                   "Наружный край обода выйдет наружу на 7,7\u00A0мм дальше: стоит проверить, не "
                   "задевает ли колесо арку на поворотах и при ходе подвески.");
-        EXPECT_EQ(report.outerMark, "7,7\u00A0мм");  // the rim's outer edge instead
+        EXPECT_EQ(report.outerMark.text, "дальше наружу на 7,7\u00A0мм");  // the rim's outer edge
         EXPECT_EQ(report.pictureDescription.find("боковина"), std::string::npos);
         EXPECT_EQ(report.chosenWheel.tyreRadius, 0);
     }

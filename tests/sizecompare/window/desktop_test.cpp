@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -56,6 +59,19 @@ TEST_F(ComparisonOnADesktopWithoutRoom, TheFramedWindowScrollsInsideTheArea) {
     const auto* conclusion = form->findChild<QLabel*>(QStringLiteral("Label27"));
     EXPECT_EQ(conclusion->text(), QStringLiteral("Вывод: Ваш Автомобиль станет выше на 42.15 мм."));
     EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, conclusion));
+}
+
+// A page taller than its tab scrolls with the window, to its last line, with no scroll bar of its
+// own beside the window's.
+TEST_F(ComparisonOnADesktopWithoutRoom, TheWheelsPageScrollsWithTheWindowToItsEnd) {
+    form->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(3);
+    QCoreApplication::processEvents();
+    const auto* page = form->findChild<QScrollArea*>(QStringLiteral("WheelsArea"));
+    ASSERT_NE(page, nullptr);
+    const auto* last = form->findChild<QLabel*>(QStringLiteral("CaveatSentence"));
+    EXPECT_TRUE(screens::scrollIntoViewWithTheWheel(&*form, last));
+    EXPECT_FALSE(page->verticalScrollBar()->isVisible());
+    EXPECT_EQ(page->verticalScrollBar()->maximum(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "gui/regional_settings.h"
 #include "gui/screen_fit.h"
@@ -123,6 +124,115 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Picker{"ComboBox2", 0, "ComboBox1", "65", "70"},
                     Picker{"RecommendedOffset", 3, "RecommendedWidth", "35", "36"}),
     [](const testing::TestParamInfo<Picker>& shown) { return std::string(shown.param.name); });
+
+// Our pages scroll once: in an area of their own where the window has the room, with the window
+// where it has not; two scroll bars never stand side by side. The wheel alone, and the keys alone,
+// bring every figure, sentence and the picture into view.
+struct OwnPage {
+    const char* name;
+    int index;
+    const char* lastControl;  // before the page itself in the Tab order
+    const char* area;
+    const char* picture;
+};
+
+void PrintTo(const OwnPage& page, std::ostream* out) { *out << page.name; }
+
+class OurPage : public ComparisonOnThisScreen, public testing::WithParamInterface<OwnPage> {
+  protected:
+    // The page in front, laid out.
+    QScrollArea* show() {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(GetParam().index);
+        QCoreApplication::processEvents();
+        return find<QScrollArea>(GetParam().area);
+    }
+
+    // The page's texts and its picture, each once in view as far as the view shows it.
+    std::vector<const QWidget*> partsOf(const QScrollArea* area) {
+        std::vector<const QWidget*> parts = {find(GetParam().picture)};
+        for (const QLabel* label : area->widget()->findChildren<QLabel*>()) {
+            if (label->isVisible()) parts.push_back(label);
+        }
+        return parts;
+    }
+
+    // The vertical scroll bars of the window in view.
+    int verticalScrollBars() {
+        int shown = 0;
+        for (const QScrollBar* bar : form->findChildren<QScrollBar*>()) {
+            if (bar->window() == &*form && bar->orientation() == Qt::Vertical && bar->isVisible()) {
+                ++shown;
+            }
+        }
+        return shown;
+    }
+
+    // Moves the page by `step` until every part has been in view; the parts never seen.
+    template <class Step>
+    QStringList neverSeen(const QScrollArea* area, Step step) {
+        std::vector<const QWidget*> parts = partsOf(area);
+        for (int move = 0; move < 100 && !parts.empty(); ++move) {
+            std::erase_if(parts, [](const QWidget* part) { return screens::rowsInView(part); });
+            EXPECT_LE(verticalScrollBars(), 1);
+            step();
+        }
+        QStringList names;
+        for (const QWidget* part : parts) names.append(part->objectName());
+        return names;
+    }
+};
+
+TEST_P(OurPage, ScrollsOnceAndTheWheelBringsEveryPartIntoView) {
+    QScrollArea* area = show();
+    const QScrollArea* window = gui::ScreenFit::scrollArea(&*form);
+    EXPECT_EQ(window == nullptr, roomOn(form->screen()));
+    EXPECT_LE(verticalScrollBars(), 1);  // the window's or the page's own
+    if (window != nullptr) {
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    }
+    // The wheel over the middle of the page, where its figures stand.
+    const QPoint middle =
+        screens::rectIn(&*form, area).intersected(screens::shownPart(&*form)).center();
+    EXPECT_EQ(neverSeen(area, [&] { screens::turnWheelDownAt(&*form, middle); }), QStringList());
+    if (window != nullptr) {
+        EXPECT_GT(window->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(area->verticalScrollBar()->value(), 0);  // the page moved with the window
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Tab goes on from the page's last control to the page itself, from its start; the Down arrow
+// moves it, or the window around it, by a line, Page Down by a view to its end, and Page Up and
+// Home back.
+TEST_P(OurPage, TheKeysBringEveryPartIntoView) {
+    QScrollArea* area = show();
+    const QWidget* last = find(GetParam().lastControl);
+    find(GetParam().lastControl)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), area);
+    EXPECT_TRUE(screens::wholeThroughEveryView(last));
+    EXPECT_EQ(neverSeen(area, [&] { QTest::keyClick(area, Qt::Key_Down); }), QStringList());
+
+    QTest::keyClick(area, Qt::Key_Home);
+    EXPECT_TRUE(screens::wholeThroughEveryView(last));
+    const QWidget* end = partsOf(area).back();
+    for (int page = 0; page < 10 && !screens::rowsInView(end); ++page) {
+        QTest::keyClick(area, Qt::Key_PageDown);
+    }
+    EXPECT_TRUE(screens::rowsInView(end)) << end->objectName().toStdString();
+    for (int page = 0; page < 10 && !screens::wholeThroughEveryView(last); ++page) {
+        QTest::keyClick(area, Qt::Key_PageUp);
+    }
+    EXPECT_TRUE(screens::wholeThroughEveryView(last));
+    EXPECT_TRUE(boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, OurPage,
+    testing::Values(OwnPage{"Speedometer", 2, "SpeedBox", "SpeedometerArea", "Picture"},
+                    OwnPage{"Wheels", 3, "Spacer", "WheelsArea", "SectionPicture"},
+                    OwnPage{"Marking", 4, "MarkingTable", "MarkingArea", "MarkingTable"}),
+    [](const testing::TestParamInfo<OwnPage>& shown) { return std::string(shown.param.name); });
 
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
 TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {

@@ -618,7 +618,7 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
                    "При %1\u00A0км/ч на спидометре реальная скорость будет %2\u00A0км/ч.")
             .arg(shown, real);
     };
-    EXPECT_EQ(edit->text(), "90 км/ч");  // the unit in view
+    EXPECT_EQ(edit->text(), "90\u00A0км/ч");  // the unit in view, kept beside the speed
     EXPECT_EQ(textOf("SpeedRange"), "(от 1 до 300)");
     retype("1x2y0");  // only digits get in
     EXPECT_EQ(speed->value(), 120);
@@ -627,8 +627,8 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
     EXPECT_EQ(speed->value(), 99);
     QTest::keyClick(speed, Qt::Key_Up);
     EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
-    // A paste that is no speed in range changes nothing.
-    for (const char* pasted : {"185123456789", "301", "0", "-5", "абв"}) {
+    // A paste that can make no speed in range changes nothing.
+    for (const char* pasted : {"185123456789", "301", "-5", "абв"}) {
         SCOPED_TRACE(pasted);
         QApplication::clipboard()->setText(QString::fromUtf8(pasted));
         QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
@@ -636,16 +636,31 @@ TEST(SpeedometerPage, FollowsEverySizeAndSpeedFromTheStart) {
         EXPECT_EQ(speed->value(), 100);
         EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
     }
+    // A text on its way to a speed is told at once, in place of the figures of the speed before;
+    // left so, the box gets its speed back, and the page its figures.
+    const QString range = "Скорость на спидометре должна быть от 1 до 300\u00A0км/ч.";
+    retype("0");
+    EXPECT_EQ(edit->text(), "0\u00A0км/ч");
+    EXPECT_EQ(speed->value(), 100);
+    EXPECT_EQ(textOf("Summary"), range);
+    EXPECT_FALSE(f.find<QWidget>("Figures")->isVisible());
+    QTest::keyClick(speed, Qt::Key_Tab);
+    EXPECT_EQ(edit->text(), "100\u00A0км/ч");
+    EXPECT_EQ(textOf("Summary"), summaryAt("100", "106.1"));
+    EXPECT_TRUE(f.find<QWidget>("Figures")->isVisible());
+    speed->setFocus();
     QApplication::clipboard()->setText("250");
     QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(speed, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
-    // An empty box left gets its speed back.
+    // So does an empty box.
     QTest::keyClick(speed, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(speed, Qt::Key_Backspace);
+    EXPECT_EQ(textOf("Summary"), range);
     QTest::keyClick(speed, Qt::Key_Tab);
-    EXPECT_EQ(edit->text(), "250 км/ч");
+    EXPECT_EQ(edit->text(), "250\u00A0км/ч");
     EXPECT_EQ(speed->value(), 250);
+    EXPECT_EQ(textOf("Summary"), summaryAt("250", "265.1"));
     speed->setFocus();
     retype("300");
     QTest::keyClick(speed, Qt::Key_Up);
@@ -689,11 +704,11 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     const auto nameOf = [&f](const char* label) { return f.accessibleName(label); };
     EXPECT_EQ(nameOf("DiameterRecommended"),
               "Внешний диаметр (D), мм, рекомендованный размер: 570.7");
-    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1 км, новый размер: 477");
+    EXPECT_EQ(nameOf("RevolutionsChosen"), "Оборотов на 1\u00A0км, новый размер: 477");
     EXPECT_EQ(nameOf("DiameterPercent"), "Разница диаметров, %, разница: 17.05");
-    EXPECT_EQ(nameOf("SpeedDifference130"), "130 км/ч, разница, км/ч: 22.2");
+    EXPECT_EQ(nameOf("SpeedDifference130"), "130\u00A0км/ч, разница, км/ч: 22.2");
     f.paste(4, "185");
-    EXPECT_EQ(nameOf("Real90"), "90 км/ч, реальная скорость, км/ч: 100.9");
+    EXPECT_EQ(nameOf("Real90"), "90\u00A0км/ч, реальная скорость, км/ч: 100.9");
     // A sentence is read whole, as its label's text.
     EXPECT_EQ(nameOf("Summary"),
               "При 90\u00A0км/ч на спидометре реальная скорость будет 100.9\u00A0км/ч.");
@@ -707,10 +722,11 @@ TEST(SpeedometerPage, ScreenReadersHearEveryFigureWithItsRowAndColumn) {
     QAccessibleInterface* speed =
         QAccessible::queryAccessibleInterface(f.find<QWidget>("SpeedBox"));
     EXPECT_EQ(speed->text(QAccessible::Name), "Скорость на спидометре");
-    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300 км/ч");
+    EXPECT_EQ(speed->text(QAccessible::Description), "от 1 до 300\u00A0км/ч");
 }
 
-// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box.
+// Ctrl+Tab goes from page to page, and Tab on the third page reaches its speed box and then the
+// page itself, which scrolls by the keys.
 TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
@@ -721,7 +737,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     }
     pages->setCurrentIndex(2);
     pages->tabBar()->setFocus();
-    EXPECT_EQ(tabThrough(2), QStringList({"SpeedBox", "tabs"}));
+    EXPECT_EQ(tabThrough(3), QStringList({"SpeedBox", "SpeedometerArea", "tabs"}));
     EXPECT_EQ(pages->tabText(2), "Спидометр");
 }
 
@@ -820,9 +836,10 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(textOf("RimOuterEdgeChosen"), "48,90");  // 88,9 - 40
     EXPECT_TRUE(f.runs.empty());
     EXPECT_EQ(f.report(), startReport());
-    pasteInto(chosen, "7.0");  // the old entry, typed: no number in this separator
+    pasteInto(chosen, "7.0");  // the old entry, typed: told which separator reads
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+              "Не удаётся прочитать ширину обода (J) нового диска: число записано с точкой, а "
+              "десятичный разделитель здесь — запятая (например, 7,5).");
     f.showPage(2);
     EXPECT_EQ(textOf("Summary"),
               "При 90\u00A0км/ч на спидометре реальная скорость будет 105,3\u00A0км/ч.");
@@ -833,7 +850,8 @@ TEST(WheelsPage, FollowsAChangeOfTheRegionalSeparatorAtOnce) {
     EXPECT_EQ(chosen->currentText(), "6,75");
     EXPECT_EQ(recommended->currentText(), "5.5");
     EXPECT_EQ(textOf("WheelsSummary"),
-              "Не удаётся прочитать ширину обода (J) нового диска: в этом поле должно быть число.");
+              "Не удаётся прочитать ширину обода (J) нового диска: число записано с запятой, а "
+              "десятичный разделитель здесь — точка (например, 7.5).");
     pasteInto(chosen, "6.75");  // 0,625 x 25,4 = 15,875 and 5: 20,875
     EXPECT_EQ(textOf("RimInnerShift"), "ближе к подвеске на 20.9\u00A0мм");
     EXPECT_TRUE(f.runs.empty());
@@ -908,7 +926,8 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
     }
 }
 
-// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order.
+// Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order and then to
+// the page itself, which scrolls by the keys.
 TEST(WheelsPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
@@ -920,8 +939,228 @@ TEST(WheelsPage, IsReachedByTheKeyboard) {
     EXPECT_EQ(pages->tabText(3), "Диски");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
     pages->tabBar()->setFocus();
-    EXPECT_EQ(tabThrough(6), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
-                                          "ChosenOffset", "Spacer", "tabs"}));
+    EXPECT_EQ(tabThrough(7), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
+                                          "ChosenOffset", "Spacer", "WheelsArea", "tabs"}));
+}
+
+// What the pictures draw, told apart by colour as a person tells them: the tyres' dark grey, the
+// rims' light grey, the marks' red and the black of a line.
+bool tyreGrey(QRgb pixel) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) >= 0x30 &&
+           qRed(pixel) < 0x50;
+}
+bool rimGrey(QRgb pixel) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) >= 0xB0 &&
+           qRed(pixel) <= 0xD8;
+}
+bool markRed(QRgb pixel) {
+    return qRed(pixel) >= 0x90 && qGreen(pixel) < 0x50 && qBlue(pixel) < 0x50;
+}
+bool black(QRgb pixel) {
+    return qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel) && qRed(pixel) < 0x30;
+}
+
+// The smallest rectangle around the pixels of one kind within `area` of the image; null if none.
+// A filled kind counts where it fills a square of three pixels, as a tyre or a rim does and the
+// softened edge of a letter does not.
+template <class Kind>
+QRect extentOf(const QImage& image, Kind kind, QRect area = {}, bool filled = false) {
+    if (area.isNull()) area = image.rect();
+    area &= image.rect();
+    const auto fills = [&](int x, int y) {
+        for (int dy = 0; dy < 3; ++dy) {
+            for (int dx = 0; dx < 3; ++dx) {
+                if (!image.rect().contains(x + dx, y + dy) || !kind(image.pixel(x + dx, y + dy))) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    QRect extent;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (filled ? fills(x, y) : kind(image.pixel(x, y))) extent |= QRect(x, y, 1, 1);
+        }
+    }
+    return extent;
+}
+
+template <class Kind>
+QRect filledExtentOf(const QImage& image, Kind kind, QRect area = {}) {
+    return extentOf(image, kind, area, true);
+}
+
+// A picture as drawn at the desk's scale, its marks among it.
+QImage drawn(QWidget* picture) {
+    QCoreApplication::processEvents();
+    return picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The label's rectangle in the picture that holds it.
+QRect markIn(const QWidget* picture, const QLabel* mark) {
+    EXPECT_TRUE(mark->isVisible());
+    return QRect(mark->mapTo(picture, QPoint(0, 0)), mark->size());
+}
+
+// Each mark of the cross-section stands beside the edge it measures, below the wheels: the inner
+// one just left of the new rim's inner flange and under it, its bracket just right of its words;
+// the outer one just right of the new tyre, under it, its bracket just left of its words. A mark
+// toward its side (the suspension, the arch) is red, bracket and words; one away from it black.
+TEST(WheelsPage, EachMarkStandsByTheEdgeItMeasuresAndSaysWhichWayItGoes) {
+    struct Case {
+        const char* name;
+        const char* chosenOffset;
+        const char* spacer;
+        QString inner;  // the list's words for the rim's inner edge
+        QString outer;  // and for the tyre's outer sidewall
+        bool innerToward;
+        bool outerToward;
+    };
+    const Case cases[] = {
+        {"at start", "40", "0", "ближе к подвеске на 17.7\u00A0мм", "дальше наружу на 5.0\u00A0мм",
+         true, true},
+        // d = 40 - 20 - 35 = -15: the rim 12.7 - 15 in, the tyre 10 + 15 out.
+        {"a 20 mm spacer", "40", "20", "дальше от подвески на 2.3\u00A0мм",
+         "дальше наружу на 25.0\u00A0мм", false, true},
+        // d = 25: the rim 12.7 + 25 in, the tyre 10 - 25 out.
+        {"ET 60", "60", "0", "ближе к подвеске на 37.7\u00A0мм", "глубже внутрь на 15.0\u00A0мм",
+         true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        f.showPage(3);
+        pasteInto(f.find<QComboBox>("ChosenOffset"), c.chosenOffset);
+        pasteInto(f.find<QComboBox>("Spacer"), c.spacer);
+        auto* picture = f.find<QWidget>("SectionPicture");
+        const auto* inner = f.find<QLabel>("InnerMark");
+        const auto* outer = f.find<QLabel>("OuterMark");
+        EXPECT_EQ(inner->text(), c.inner);
+        EXPECT_EQ(outer->text(), c.outer);
+        EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), c.inner);
+        EXPECT_EQ(f.find<QLabel>("TyreOuterShift")->text(), c.outer);
+
+        const QImage image = drawn(picture);
+        // The new rim's inner flange: the leftmost light grey, down to its shell's underside.
+        const QRect rim = filledExtentOf(image, rimGrey);
+        const QRect flange =
+            filledExtentOf(image, rimGrey, QRect(rim.left(), 0, 3, image.height()));
+        // The new tyre: the lowest band of dark grey rows, under the legend's swatch.
+        int tyreBottom = image.height() - 1;
+        while (tyreBottom > 0 &&
+               filledExtentOf(image, tyreGrey, QRect(0, tyreBottom, image.width(), 1)).isNull()) {
+            --tyreBottom;
+        }
+        int tyreTop = tyreBottom;
+        while (tyreTop > 0 &&
+               !filledExtentOf(image, tyreGrey, QRect(0, tyreTop - 1, image.width(), 1)).isNull()) {
+            --tyreTop;
+        }
+        const QRect tyre = filledExtentOf(
+            image, tyreGrey, QRect(0, tyreTop, image.width(), tyreBottom - tyreTop + 1));
+        ASSERT_FALSE(rim.isNull() || tyre.isNull());
+
+        const QRect innerAt = markIn(picture, inner);
+        EXPECT_LE(innerAt.right(), rim.left() + 8);
+        EXPECT_GE(innerAt.right(), rim.left() - 30);
+        EXPECT_GE(innerAt.center().y(), flange.bottom());
+        EXPECT_LE(innerAt.center().y(), flange.bottom() + 60);
+        const QRect outerAt = markIn(picture, outer);
+        EXPECT_GE(outerAt.left(), tyre.right() - 8);
+        EXPECT_LE(outerAt.left(), tyre.right() + 30);
+        EXPECT_GE(outerAt.center().y(), tyre.bottom());
+        EXPECT_LE(outerAt.center().y(), tyre.bottom() + 80);
+
+        // The brackets between the words and the edges, level with the words' middle, in the
+        // marks' looks.
+        const QRect innerBracket(innerAt.right() + 1, innerAt.center().y() - 6, 30, 13);
+        const QRect outerBracket(outerAt.left() - 30, outerAt.center().y() - 6, 30, 13);
+        EXPECT_EQ(!extentOf(image, markRed, innerBracket).isNull(), c.innerToward);
+        EXPECT_EQ(!extentOf(image, markRed, outerBracket).isNull(), c.outerToward);
+        EXPECT_EQ(!extentOf(image, black, innerBracket).isNull(), !c.innerToward);
+        EXPECT_EQ(!extentOf(image, black, outerBracket).isNull(), !c.outerToward);
+        EXPECT_EQ(!extentOf(image, markRed, innerAt).isNull(), c.innerToward);
+        EXPECT_EQ(!extentOf(image, markRed, outerAt).isNull(), c.outerToward);
+        EXPECT_TRUE(f.boxes.empty());
+    }
+}
+
+// The spacer is a brown block of the legend and is named to screen readers.
+TEST(WheelsPage, TheSpacerIsNamedInThePicture) {
+    Form f;
+    f.showPage(3);
+    pasteInto(f.find<QComboBox>("Spacer"), "20");
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(f.find<QWidget>("SectionPicture"));
+    EXPECT_NE(picture->text(QAccessible::Description)
+                  .indexOf("коричневым — проставка 20.0\u00A0мм между ступицей и новым колесом"),
+              -1);
+}
+
+// The step between the tops is a dimension line beside the new wheel, its words beside the line:
+// red, with an arrow onto each top from outside however close the tops stand; black, and no
+// arrow, where they stand level.
+TEST(SpeedometerPage, TheStepBetweenTheTopsIsMarkedBesideTheNewWheel) {
+    struct Case {
+        const char* name;
+        QStringList sizes;  // ComboBox1 to ComboBox6
+        QString words;
+        bool step;
+    };
+    const Case cases[] = {
+        {"97.3 mm higher", {}, "Верх нового колеса выше на 97.3\u00A0мм", true},
+        {"1.3 mm higher",
+         {"185", "65", "13", "186", "65", "13"},
+         "Верх нового колеса выше на 1.3\u00A0мм",
+         true},
+        {"97.3 mm lower",
+         {"205", "70", "15", "185", "65", "13"},
+         "Верх нового колеса ниже на 97.3\u00A0мм",
+         true},
+        {"level",
+         {"185", "65", "13", "185", "65", "13"},
+         "Верх нового колеса на той же высоте",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f;
+        for (int n = 1; n <= c.sizes.size(); ++n) f.paste(n, c.sizes[n - 1]);
+        f.showPage(2);
+        auto* picture = f.find<QWidget>("Picture");
+        const auto* mark = f.find<QLabel>("TopStepMark");
+        EXPECT_EQ(mark->text(), c.words);
+        const QImage image = drawn(picture);
+        // The wheels: the two runs of columns that hold dark grey, the new one on the right.
+        std::vector<std::pair<int, int>> wheels;
+        for (int x = 0; x < image.width(); ++x) {
+            if (filledExtentOf(image, tyreGrey, QRect(x, 0, 1, image.height())).isNull()) continue;
+            if (wheels.empty() || wheels.back().second != x - 1) wheels.emplace_back(x, x);
+            wheels.back().second = x;
+        }
+        ASSERT_EQ(wheels.size(), 2u);
+        const auto top = [&](const std::pair<int, int>& wheel) {
+            return filledExtentOf(
+                       image, tyreGrey,
+                       QRect(wheel.first, 0, wheel.second - wheel.first + 1, image.height()))
+                .top();
+        };
+        const int upper = std::min(top(wheels[0]), top(wheels[1]));
+        const int lower = std::max(top(wheels[0]), top(wheels[1]));
+        const QRect at = markIn(picture, mark);
+        EXPECT_GE(at.left(), wheels[1].second);
+        EXPECT_LE(at.left(), wheels[1].second + 50);
+        EXPECT_LE(at.top(), upper + 2);
+        EXPECT_GE(at.bottom(), lower - 2);
+        // Between the new wheel and the words: the line, with arrows coming onto the tops from
+        // above the upper one and from below the lower one.
+        const int left = wheels[1].second + 1;
+        const int width = at.left() - left;
+        EXPECT_EQ(!extentOf(image, markRed, QRect(left, 0, width, upper - 3)).isNull(), c.step);
+        EXPECT_EQ(!extentOf(image, markRed, QRect(left, lower + 3, width, 30)).isNull(), c.step);
+        EXPECT_EQ(!extentOf(image, markRed, at).isNull(), c.step);
+    }
 }
 
 // Labels size themselves to their texts; the letters of each must then lie inside every control
@@ -966,9 +1205,11 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         auto* pages = f.find<QTabWidget>("PageControl1");
         for (int index = c.firstPage; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);
+            QCoreApplication::processEvents();  // a page scrolled in its tab lays itself out
             const QWidget* page = pages->widget(index);
             const QList<QWidget*> controls = page->findChildren<QWidget*>();
-            for (const QLabel* label : page->findChildren<QLabel*>()) {
+            for (QLabel* label : page->findChildren<QLabel*>()) {
+                screens::bringIntoView(label);  // a page scrolls in its tab
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
@@ -1002,6 +1243,56 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
                 }
             }
         }
+    }
+}
+
+// At the form's size each page of our own shows its main figures and its picture as it opens,
+// without a scroll: the speedometer page all of it, the wheels page its six shifts and its
+// picture, with the advice and the table of edges below them.
+TEST(Form1AtEveryScale, OurPagesShowTheirFiguresAndPicturesAtStart) {
+    const std::pair<int, std::vector<const char*>> pages[] = {
+        {2, {"Summary", "Real130", "DiameterPercent", "CaveatSentence", "Picture"}},
+        {3,
+         {"WheelsSummary", "RimInnerShift", "RimOuterShift", "TyreInnerShift", "TyreOuterShift",
+          "CentrePlaneShift", "TrackShift", "SectionPicture"}},
+    };
+    Form f;
+    for (const auto& [page, shown] : pages) {
+        f.showPage(page);
+        QCoreApplication::processEvents();
+        for (const char* name : shown) {
+            EXPECT_TRUE(screens::wholeThroughEveryView(f.find<QWidget>(name))) << name;
+        }
+    }
+}
+
+// At the form's size the marking page shows a marking read whole: its box, the reading, the
+// table and both buttons, without a scroll.
+TEST(Form1AtEveryScale, TheMarkingPageShowsAMarkingReadWithoutAScroll) {
+    Form f;
+    f.showPage(markingPageIndex(f));
+    f.find<QLineEdit>("MarkingBox")->setText("Nokian 205/55 R16 94V XL M+S DOT 2319");
+    layOutAgain();
+    for (const char* name : {"MarkingBox", "MarkingExample", "ReadingText", "MarkingNotes",
+                             "MarkingTable", "ComparisonNote", "PutRecommended", "PutNew"}) {
+        EXPECT_TRUE(screens::wholeThroughEveryView(f.find<QWidget>(name))) << name;
+    }
+    EXPECT_EQ(f.find<QScrollArea>("MarkingArea")->verticalScrollBar()->maximum(), 0);
+}
+
+// The wheels page scrolls in its tab at the form's size; its texts keep a margin from the scroll
+// bar, the right-hand column of the table of edges among them.
+TEST(Form1AtEveryScale, TheWheelsPagesTextsKeepClearOfItsScrollBar) {
+    Form f;
+    f.showPage(3);
+    QCoreApplication::processEvents();
+    const auto* area = f.find<QScrollArea>("WheelsArea");
+    const QScrollBar* bar = area->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    const int barLeft = bar->mapTo(area, QPoint(0, 0)).x();
+    for (const QLabel* label : area->widget()->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
+        EXPECT_LE(rectIn(area, label).right() + 8, barLeft) << label->objectName().toStdString();
     }
 }
 
@@ -1189,10 +1480,10 @@ TEST(MarkingPage, ReadsAWholeMarkingTypedAfterCtrlTab) {
     EXPECT_EQ(f.find<QLineEdit>("MarkingBox")->maxLength(), 32767);
 
     typeHere("205/55 R16 94V XL M+S DOT 2319");
-    EXPECT_EQ(textOf("ReadingText"), "Прочитано: 205/55 R16 94V XL M+S DOT 2319");
+    EXPECT_EQ(textOf("ReadingText"), "Прочитано: 205/55\u00A0R16 94V XL M+S DOT 2319");
     EXPECT_EQ(textOf("MarkingNotes"), "Все части маркировки прочитаны.");
-    EXPECT_EQ(markingColumn(f, 0), QStringList({"205", "55", "R", "16", "205/55 R16", "94", "V",
-                                                "XL", "M+S", "DOT", "2319"}));
+    EXPECT_EQ(markingColumn(f, 0), QStringList({"205", "55", "R", "16", "205/55\u00A0R16", "94",
+                                                "V", "XL", "M+S", "DOT", "2319"}));
     // 205 x 0,55 = 112,75; 2 x 112,75 + 16 x 25,4 = 631,9.
     const QStringList values = markingColumn(f, 2);
     ASSERT_EQ(values.size(), 11);
@@ -1227,7 +1518,7 @@ TEST(MarkingPage, NamesThePartsItCannotReadAndShowsTheRest) {
     Form f(U',');
     ctrlTabToTheMarkingPage(f);
     typeHere("Nokian 205/55R16 94X DOT 0021");
-    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55 R16");
+    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55\u00A0R16");
     EXPECT_EQ(f.find<QLabel>("MarkingNotes")->text(),
               "«X» (знак 20): не индекс скорости; индексы скорости — A1–A8 и буквы B–Y, кроме I, O "
               "и X.\n"
@@ -1235,7 +1526,7 @@ TEST(MarkingPage, NamesThePartsItCannotReadAndShowsTheRest) {
               "Не прочитано: «Nokian» (знаки 1–6). Таких слов (например, названия производителя "
               "или модели) страница не расшифровывает.");
     EXPECT_EQ(markingColumn(f, 0),
-              QStringList({"205", "55", "R", "16", "205/55 R16", "94", "DOT"}));
+              QStringList({"205", "55", "R", "16", "205/55\u00A0R16", "94", "DOT"}));
     EXPECT_EQ(markingColumn(f, 2)[4], nb("631,9", "мм"));
     EXPECT_TRUE(f.find<QPushButton>("PutNew")->isEnabled());
 
@@ -1243,7 +1534,7 @@ TEST(MarkingPage, NamesThePartsItCannotReadAndShowsTheRest) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     typeHere("11R22.5 148/145M");
     EXPECT_EQ(f.find<QLabel>("ComparisonNote")->text(),
-              "Размер 11 R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
+              "Размер 11\u00A0R22.5 не сравнить: в стандартном метрическом ряду диски от 12 до 24 "
               "целых дюймов.");
     EXPECT_FALSE(f.find<QPushButton>("PutRecommended")->isEnabled());
     EXPECT_FALSE(f.find<QPushButton>("PutNew")->isEnabled());
@@ -1264,7 +1555,7 @@ TEST(MarkingPage, LongTextsWrapAndScrollWithinThePage) {
     };
     box->setText("205/55R16 " + QString(3000, QChar(0x416)) + " 94V");
     layOutAgain();
-    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55 R16 94V");
+    EXPECT_EQ(f.find<QLabel>("ReadingText")->text(), "Прочитано: 205/55\u00A0R16 94V");
     wholeWithin("MarkingNotes");
 
     box->setText(QString("94X ").repeated(40));
@@ -1294,7 +1585,7 @@ TEST(MarkingPage, OffersTheOtherReadingOfACyrillicSpeedSymbol) {
     typeHere("205/55 R16 94Н");
     const auto reading = [&f] { return f.find<QLabel>("ReadingText")->text(); };
     const auto speed = [&f] { return markingColumn(f, 2).at(6); };
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94H");
     EXPECT_EQ(speed(), "до " + nb("210", "км/ч"));
     EXPECT_TRUE(markingColumn(f, 1).at(6).contains("по звучанию это N"));
 
@@ -1303,7 +1594,7 @@ TEST(MarkingPage, OffersTheOtherReadingOfACyrillicSpeedSymbol) {
     auto* choice = f.find<QPushButton>("LetterChoice1");
     EXPECT_EQ(choice->text(), "Читать «Н» (знак 14) как N — до " + nb("140", "км/ч"));
     QTest::keyClick(choice, Qt::Key_Space);
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94N");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94N");
     EXPECT_EQ(speed(), "до " + nb("140", "км/ч"));
     EXPECT_EQ(focusName(), "LetterChoice1");
     EXPECT_EQ(choice->text(), "Читать «Н» (знак 14) как H — до " + nb("210", "км/ч"));
@@ -1314,23 +1605,23 @@ TEST(MarkingPage, OffersTheOtherReadingOfACyrillicSpeedSymbol) {
     typeHere(" XL");
     QTest::keyClick(box, Qt::Key_Home);
     typeHere("Шина ");
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94N XL");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94N XL");
     EXPECT_EQ(choice->text(), "Читать «Н» (знак 19) как H — до " + nb("210", "км/ч"));
-    // Tab: the box, the letter, the table, the two buttons, back to the tabs.
-    EXPECT_EQ(tabThrough(5),
-              QStringList({"LetterChoice1", "MarkingTable", "PutRecommended", "PutNew", "tabs"}));
+    // Tab: the box, the letter, the table, the two buttons, the page itself, back to the tabs.
+    EXPECT_EQ(tabThrough(6), QStringList({"LetterChoice1", "MarkingTable", "PutRecommended",
+                                          "PutNew", "MarkingArea", "tabs"}));
     QTest::keyClick(choice, Qt::Key_Space);
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H XL");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94H XL");
 
     // Two letters, two buttons in the order of the text; a letter retyped reads as it looks.
     box->setText("205/55 R16 94Н 121/119R 120В");
     ASSERT_TRUE(f.find<QPushButton>("LetterChoice2")->isVisible());
     QTest::keyClick(f.find<QPushButton>("LetterChoice2"), Qt::Key_Space);
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H 121/119R 120V");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94H 121/119R 120V");
     box->setText("205/55 R16 94Н");
     EXPECT_FALSE(f.find<QPushButton>("LetterChoice2")->isVisible());
     box->setText("205/55 R16 94Н 121/119R 120В");
-    EXPECT_EQ(reading(), "Прочитано: 205/55 R16 94H 121/119R 120B");
+    EXPECT_EQ(reading(), "Прочитано: 205/55\u00A0R16 94H 121/119R 120B");
     EXPECT_TRUE(f.runs.empty());
 }
 
@@ -1386,7 +1677,8 @@ TEST(MarkingPage, PutsTheSizeItsSentenceNames) {
         {"31x10.50R15 LT 109Q",
          {"265", "75", "15"},
          "Размер для сравнения на первой странице: 265/75\u00A0R15. Для сравнения взят ближайший "
-         "размер стандартного метрического ряда 265/75 R15: у 31x10.50 R15 LT диаметр и ширина в "
+         "размер стандартного метрического ряда 265/75\u00A0R15: у 31x10.50\u00A0R15\u00A0LT "
+         "диаметр и ширина в "
          "дюймах."},
         {"185R14C 102/100R",
          {"185", "82", "14"},
@@ -1504,7 +1796,7 @@ TEST(MarkingPage, ScreenReadersHearEveryControlAndCell) {
     EXPECT_EQ(cell(0, 0), "185");
     EXPECT_EQ(cell(0, 2), "185, значение: " + nb("185.0", "мм"));
     EXPECT_EQ(cell(4, 2),
-              "185 R14C при 82" + QString(QChar::Nbsp) + "%, значение: " + nb("659.0", "мм"));
+              "185\u00A0R14C при 82" + QString(QChar::Nbsp) + "%, значение: " + nb("659.0", "мм"));
     EXPECT_EQ(cell(6, 2), "102/100, значение: " + nb("850", "кг") + " / " + nb("800", "кг"));
     EXPECT_EQ(cell(7, 2), "R, значение: до " + nb("170", "км/ч"));
     EXPECT_EQ(cell(3, 2), "C, значение: —");
