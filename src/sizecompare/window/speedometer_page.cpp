@@ -36,6 +36,7 @@ SpeedometerPage::SpeedometerPage(QWidget* parent)
     ui_->SpeedRange->setText(QStringLiteral("(%1)").arg(range));
     box->setAccessibleDescription(range + QStringLiteral(" км/ч"));
     connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::recompute);
+    connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::speedChanged);
 }
 
 SpeedometerPage::~SpeedometerPage() = default;
