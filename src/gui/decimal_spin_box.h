@@ -29,10 +29,13 @@ class DecimalSpinBox : public QSpinBox {
     // A value as the box shows it, without its suffix: "3,0", "−20", "+2".
     QString textOf(int value) const;
 
+    // Whether a text, its suffix included or not, is a value of the box, could become one as more
+    // is typed, or can not; and the value it is.
+    QValidator::State validate(QString& input, int& pos) const override;
+    int valueFromText(const QString& text) const override;
+
   protected:
     QString textFromValue(int value) const override;
-    int valueFromText(const QString& text) const override;
-    QValidator::State validate(QString& input, int& pos) const override;
 
   private:
     struct Reading {

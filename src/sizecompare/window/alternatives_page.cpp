@@ -71,8 +71,9 @@ void embolden(QLabel* made) {
     made->setProperty(gui::kFontPixelSizeProperty, kPageFontPixels);
 }
 
+// A dash until the sentence is known, so that no label stands empty.
 QLabel* sentence(const char* name, QWidget* parent) {
-    QLabel* made = label(name, QString(), parent);
+    QLabel* made = label(name, QStringLiteral("—"), parent);
     made->setWordWrap(true);
     made->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return made;

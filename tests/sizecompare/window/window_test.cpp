@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -1259,6 +1260,11 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
         // The wheels page's widest tyre figures, nearly ten kilometres.
         {"a new width of 9999 m", {"185", "65", "13", "9999999", "50", "0"}, 3},
+        // The list's recommended size with as many digits as it shows, and one too many.
+        {"long decimals in the recommended size",
+         {"185.123456789012", "65.1234567890123", "13.123456789012", "205", "70", "15"},
+         4},
+        {"too long a recommended size", {"185.1234567890123456", "65", "13", "205", "70", "15"}, 4},
     };
     // The form sets each slash's foot on the frame of the width box to its left: the corner of the
     // stroke, two pixels, lies under that frame.
@@ -1277,6 +1283,9 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
             for (const QLabel* label : page->findChildren<QLabel*>()) {
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+                // A label hidden with its part of the page (the list, for a size without one)
+                // shows nothing to cut.
+                if (!label->isVisible()) continue;
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
                 for (const QWidget* other : controls) {
                     if (other == label || !other->isVisible() || label->isAncestorOf(other)) {
@@ -1391,6 +1400,44 @@ TEST(Form1AtEveryScale, EveryTabStandsOnOneRowWithoutScrollArrows) {
         EXPECT_TRUE(tabs->rect().contains(tab)) << tab.x() << "+" << tab.width();
         EXPECT_EQ(tab.top(), tabs->tabRect(0).top());  // one row
         EXPECT_GE(tab.width(), tabs->fontMetrics().horizontalAdvance(captions[index]));
+    }
+}
+
+// Each heading of the list and each figure it can hold whole in its column, every column in view,
+// with the widest tolerance and ranges across the whole series.
+TEST(Form1AtEveryScale, TheListsHeadingsAndFiguresAreWhole) {
+    Form f;
+    f.showPage(4);
+    f.find<QSpinBox>("ToleranceBox")->setValue(20);
+    for (const char* from : {"RimsFrom", "WidthsFrom"}) {
+        auto* box = f.find<QSpinBox>(from);
+        box->setValue(box->minimum());
+    }
+    for (const char* to : {"RimsTo", "WidthsTo"}) {
+        auto* box = f.find<QSpinBox>(to);
+        box->setValue(box->maximum());
+    }
+    QCoreApplication::processEvents();
+    QTableView* list = alternativesList(f);
+    const QHeaderView* headings = list->horizontalHeader();
+    ASSERT_EQ(list->model()->rowCount(), 837);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(headings->length(), list->viewport()->width());
+    QFont bold = list->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    for (int column = 0; column < list->model()->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        const int room = headings->sectionSize(column);
+        const QStringList lines =
+            list->model()->headerData(column, Qt::Horizontal).toString().split('\n');
+        EXPECT_GE(headings->height(), lines.size() * headings->fontMetrics().lineSpacing());
+        for (const QString& line : lines) {
+            EXPECT_LT(headings->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
+        }
+        for (const QString& figure : columnOf(list, column)) {
+            EXPECT_LT(cells.horizontalAdvance(figure), room) << figure.toStdString();
+        }
     }
 }
 
