@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QPalette>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
@@ -138,7 +140,8 @@ TForm1::TForm1(QWidget* parent)
                     [this](const AlternativesPage::Size& size) { putSize(SizeRow::kNew, size); });
             return alternatives_;
         });
-        auto* tabsStyle = new TightTabsStyle;
+        // The tabs in the application's own style, but tighter.
+        auto* tabsStyle = new TightTabsStyle(QStyleFactory::create(QApplication::style()->name()));
         tabsStyle->setParent(ui_->PageControl1->tabBar());
         ui_->PageControl1->tabBar()->setStyle(tabsStyle);
         gui::applyPixelFonts(this);
@@ -232,10 +235,13 @@ bool TForm1::event(QEvent* event) {
 }
 
 // The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions
-// must not take the black that the white form gives the texts on it.
+// must not take the black that the white form gives the texts on it. Every colour is set: a bar
+// with a style of its own would take that style's standard colours for the rest.
 void TForm1::tabsInTheDesktopsColours() {
     QTabBar* tabs = ui_->PageControl1->tabBar();
-    tabs->setPalette(QApplication::palette(tabs));
+    QPalette colours = QApplication::palette(tabs);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    tabs->setPalette(colours);
 }
 
 QIcon TForm1::mainIcon() {

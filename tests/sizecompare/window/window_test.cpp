@@ -1528,6 +1528,10 @@ TEST_P(Form1Colours, EveryTextReads) {
                           report->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                           QStyle::SC_GroupBoxLabel, report)));
     const QTabBar* tabs = f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    // The tabs in the scheme's own colours, their tighter style notwithstanding.
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::ButtonText}) {
+        EXPECT_EQ(tabs->palette().color(role), QApplication::palette(tabs).color(role)) << role;
+    }
     for (int tab = 0; tab < tabs->count(); ++tab) {
         EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))
             << "tab " << tab;
