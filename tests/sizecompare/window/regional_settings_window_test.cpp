@@ -64,13 +64,13 @@ TEST(WheelsPage, FollowsTheUsersDecimalSymbolWhenItsChangeIsAnnounced) {
     ASSERT_NE(width, nullptr);
     ASSERT_NE(shift, nullptr);
     EXPECT_EQ(width->currentText(), "5,5");
-    EXPECT_EQ(shift->text(), "ближе к подвеске на 17,7 мм");
+    EXPECT_EQ(shift->text(), "ближе к подвеске на 17,7\u00A0мм");
 
     ASSERT_TRUE(UserDecimalSymbol::set("."));
     UserDecimalSymbol::announce();
     EXPECT_EQ(width->currentText(), "5.5");
     EXPECT_EQ(width->itemText(0), "3.5");
-    EXPECT_EQ(shift->text(), "ближе к подвеске на 17.7 мм");
+    EXPECT_EQ(shift->text(), "ближе к подвеске на 17.7\u00A0мм");
     EXPECT_TRUE(boxes.empty());
 }
 
