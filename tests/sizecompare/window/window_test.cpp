@@ -995,6 +995,11 @@ TEST(AlternativesPage, SaysWhyThereIsNoList) {
     EXPECT_EQ(summary->text(),
               "Рекомендованный размер не описывает шину: ширина и профиль должны "
               "быть больше нуля, а диаметр диска — не меньше нуля.");
+    f.paste(1, "0." + QString(20000, '0') + "1");
+    EXPECT_EQ(summary->text(),
+              "В рекомендованном размере слишком длинное число: страница считает "
+              "с числами до 40 цифр, если записать их полностью.");
+    f.paste(1, "185");
     f.paste(2, "65");
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(f.boxes.size(), 1u);  // the report's own box, for "abc"
@@ -1017,6 +1022,20 @@ TEST(AlternativesPage, SaysWhyThereIsNoList) {
         << empty.toStdString();
     EXPECT_TRUE(empty.contains("расширьте диапазон дисков")) << empty.toStdString();
     EXPECT_FALSE(f.find<QPushButton>("PutSize")->isEnabled());
+}
+
+// The boxes and the list in the regional separator, and in a new one as soon as it changes.
+TEST(AlternativesPage, WritesInTheRegionalSeparatorAsItChanges) {
+    Form f(U',');
+    f.showPage(4);
+    const auto* tolerance = f.find<QSpinBox>("ToleranceBox");
+    QTableView* list = alternativesList(f);
+    EXPECT_EQ(tolerance->text(), "3,0\u00A0%");
+    EXPECT_EQ(rowOf(list, 1)[1], "570,6");
+    gui::RegionalSettings::pin(U'.');
+    EXPECT_EQ(tolerance->text(), "3.0\u00A0%");
+    EXPECT_EQ(rowOf(list, 1)[1], "570.6");
+    EXPECT_TRUE(f.runs.empty());
 }
 
 // Enter, a double click or the button puts the row's size into the first page's lower row: the
