@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -343,6 +345,7 @@ void AlternativesPage::sortAsChosen() {
 }
 
 void AlternativesPage::followTheHeading(int column, Qt::SortOrder order) {
+    fitColumns();
     const QSignalBlocker quietColumn(sortColumn_);
     const QSignalBlocker quietOrder(sortDescending_);
     sortColumn_->setCurrentIndex(sortColumn_->findData(column));
@@ -350,10 +353,21 @@ void AlternativesPage::followTheHeading(int column, Qt::SortOrder order) {
 }
 
 // Each column as wide as its heading and its widest figure, whatever the list, so that nothing
-// moves as the list changes; the room left over shared among them.
+// moves as the list changes, the column sorted by wider by the mark of its order beside its
+// heading; the room left over shared among them.
 void AlternativesPage::fitColumns() {
     const QHeaderView* headings = table_->horizontalHeader();
     const QFontMetrics headingFont = headings->fontMetrics();
+    // What the style takes from a heading's room for the mark, as it lays a heading out.
+    QStyleOptionHeader option;
+    option.initFrom(headings);
+    option.state |= QStyle::State_Horizontal;
+    option.rect = QRect(0, 0, 1000, std::max(headings->height(), headings->sizeHint().height()));
+    const QStyle* style = headings->style();
+    const int unmarked = style->subElementRect(QStyle::SE_HeaderLabel, &option, headings).width();
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    const int mark =
+        unmarked - style->subElementRect(QStyle::SE_HeaderLabel, &option, headings).width();
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics cellFont(bold);
@@ -366,6 +380,7 @@ void AlternativesPage::fitColumns() {
             model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().split(u'\n');
         for (const QString& line : lines)
             width = std::max(width, headingFont.horizontalAdvance(line));
+        if (column == headings->sortIndicatorSection()) width += mark;
         widths[static_cast<std::size_t>(column)] = width + kRoom;
         total += width + kRoom;
     }

@@ -24,6 +24,7 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -1448,14 +1449,31 @@ TEST(Form1AtEveryScale, TheListsHeadingsAndFiguresAreWhole) {
     for (int column = 0; column < list->model()->columnCount(); ++column) {
         SCOPED_TRACE(column);
         const int room = headings->sectionSize(column);
-        const QStringList lines =
-            list->model()->headerData(column, Qt::Horizontal).toString().split('\n');
-        EXPECT_GE(headings->height(), lines.size() * headings->fontMetrics().lineSpacing());
-        for (const QString& line : lines) {
-            EXPECT_LT(headings->fontMetrics().horizontalAdvance(line), room) << line.toStdString();
-        }
         for (const QString& figure : columnOf(list, column)) {
             EXPECT_LT(cells.horizontalAdvance(figure), room) << figure.toStdString();
+        }
+    }
+    // Each heading beside the mark of the order, sorted by its column, as the style lays it out.
+    for (int sorted = 0; sorted < list->model()->columnCount(); ++sorted) {
+        list->sortByColumn(sorted, Qt::AscendingOrder);
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            SCOPED_TRACE(testing::Message() << "sorted by " << sorted << ", column " << column);
+            QStyleOptionHeader option;
+            option.initFrom(headings);
+            option.state |= QStyle::State_Horizontal;
+            option.rect = QRect(0, 0, headings->sectionSize(column), headings->height());
+            option.sortIndicator =
+                column == sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+            const QRect label =
+                headings->style()->subElementRect(QStyle::SE_HeaderLabel, &option, headings);
+            const QStringList lines =
+                list->model()->headerData(column, Qt::Horizontal).toString().split('\n');
+            EXPECT_GE(headings->height(), lines.size() * headings->fontMetrics().lineSpacing());
+            for (const QString& line : lines) {
+                EXPECT_LE(headings->fontMetrics().horizontalAdvance(line), label.width())
+                    << line.toStdString();
+            }
         }
     }
 }
