@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
 #include <QImage>
@@ -144,8 +145,9 @@ inline QRect inView(QWidget* widget, QRect inner) {
 }
 
 // The texts of the window that a person reads, on every page: labels, line edits (inside their
-// frame; the size boxes' among them) and the views of text boxes, each read on its own background,
-// each once, scrolled into view. A text hidden on every page is none that a person sees.
+// frame; the size boxes' among them) and the views of text boxes and lists, each read on its own
+// background, each once, scrolled into view. A text hidden on every page is none that a person
+// sees.
 inline void expectEveryTextReads(QWidget* window) {
     std::set<const QWidget*> checked;
     onEveryPage(window, [&] {
@@ -156,6 +158,8 @@ inline void expectEveryTextReads(QWidget* window) {
                 text = view->viewport();
             } else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) {
                 text = rich->viewport();
+            } else if (const auto* list = qobject_cast<const QAbstractItemView*>(widget)) {
+                text = list->viewport();  // a table's rows, its headings
             } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
                 if (edit->hasFrame()) inner = edit->rect().adjusted(3, 3, -3, -3);
             } else if (!qobject_cast<const QLabel*>(widget)) {

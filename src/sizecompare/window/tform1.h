@@ -1,11 +1,14 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, and the pages of our own (the speedometer, the wheels), each built when first
-// shown. Every change of a combo box's text runs Button1Click once, after the pages of our own have
-// followed it; a change of the regional separator reaches the pages of our own alone, the report
-// reading with it from its next run.
+// the reference page, and the pages of our own (the speedometer, the wheels, the sizes that fit),
+// each built when first shown. Every change of a combo box's text runs Button1Click once, after the
+// pages of our own have followed it; a size put into a row by a page changes its three boxes and
+// runs it once too. A change of the regional separator reaches the pages of our own alone, the
+// report reading with it from its next run.
 
 #include <QIcon>
+#include <QPointer>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -26,6 +29,7 @@ struct SizeTexts;
 
 namespace sizecompare::window {
 
+class AlternativesPage;
 class LazyPages;
 
 class TForm1 : public QWidget {
@@ -37,6 +41,14 @@ class TForm1 : public QWidget {
 
     // MAINICON, the application's icon.
     static QIcon mainIcon();
+
+    // The first page's rows of size boxes: the recommended size, the new one.
+    enum class SizeRow { kRecommended, kNew };
+
+    // Writes a whole size into a row's three boxes (width, aspect ratio, rim), as a person could
+    // type it, and then follows the change once: the pages and the report see the whole new size,
+    // never a size half written. Nothing runs when the row holds that size already.
+    void putSize(SizeRow row, const std::array<QString, 3>& size);
 
   signals:
     // The six combo texts as each run of Button1Click reads them (lets tests see every run).
@@ -52,6 +64,9 @@ class TForm1 : public QWidget {
     // result overflows, throws that failure after the labels written so far.
     void Button1Click(const core::SizeTexts& texts);
 
+    // A change of the sizes: the pages of our own follow it, then Button1Click runs.
+    void sizesChanged();
+
     void tabsInTheDesktopsColours();
 
     // The six pickers' texts and the regional separator, read once for a change.
@@ -59,6 +74,9 @@ class TForm1 : public QWidget {
 
     std::unique_ptr<Ui::Form1> ui_;
     LazyPages* ownPages_ = nullptr;  // the third page on, owned by PageControl1
+    bool puttingSize_ = false;       // the boxes' changes wait for the whole size
+    int speed_;                      // the speedometer page's speed, also before it is built
+    QPointer<AlternativesPage> alternatives_;  // once built
 };
 
 }  // namespace sizecompare::window
