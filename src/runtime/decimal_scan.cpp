@@ -53,7 +53,7 @@ void scanRest(std::string_view text, char32_t separator, const char* at, Decimal
     }
 }
 
-void scanBeyondAscii(std::string_view text, char32_t separator, DecimalScan& scan) {
+void scanFromStart(std::string_view text, char32_t separator, DecimalScan& scan) {
     char bytes[4];
     scanWith(text, std::string_view(bytes, utf8Encode(separator, bytes)), scan);
 }
