@@ -1,7 +1,7 @@
 #include "runtime/decimal_scan.h"
 
-#include "runtime/float_to_text.h"
 #include "runtime/leading_sign.h"
+#include "runtime/utf8.h"
 
 namespace runtime::decimal_scan {
 
