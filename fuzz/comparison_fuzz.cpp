@@ -11,6 +11,7 @@
 #include "fuzz_input.h"
 #include "runtime/errors.h"
 #include "runtime/float_to_text.h"
+#include "runtime/utf8.h"
 #include "sizecompare/core/comparison.h"
 #include "sizecompare/core/exact.h"
 #include "sizecompare/core/speedometer.h"

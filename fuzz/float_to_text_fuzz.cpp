@@ -16,6 +16,7 @@
 #include "runtime/extended.h"
 #include "runtime/float_to_text.h"
 #include "runtime/text_to_float.h"
+#include "runtime/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < sizeof(double)) return 0;

@@ -13,6 +13,7 @@
 
 #include "fuzz_input.h"
 #include "runtime/float_to_text.h"
+#include "runtime/utf8.h"
 #include "sizecompare/core/exact.h"
 #include "sizecompare/core/wheels.h"
 

@@ -24,11 +24,12 @@ inline void nameFigure(QLabel* value, const QLabel* row, const QString& column) 
 
 // A column's heading as it stands in a figure's name, after the row's caption:
 //   "Реальная скорость, км/ч" -> "реальная скорость, км/ч"
-inline QString columnName(const QLabel* heading) {
-    QString name = heading->text();
-    if (!name.isEmpty()) name[0] = name[0].toLower();
-    return name;
+inline QString columnName(QString heading) {
+    if (!heading.isEmpty()) heading[0] = heading[0].toLower();
+    return heading;
 }
+
+inline QString columnName(const QLabel* heading) { return columnName(heading->text()); }
 
 // Shows a figure in its label and names the label for screen readers by its row's caption and
 // its column. A figure without a row (a sentence that says it all) goes unnamed: Qt announces each

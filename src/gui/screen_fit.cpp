@@ -1,5 +1,6 @@
 #include "gui/screen_fit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -64,6 +65,17 @@ bool withinFocus(const QObject* object) {
            (widget == focus || focus->isAncestorOf(widget));
 }
 
+// Whether `object` is a list (a table view) or a part of one (its rows' viewport, its scroll bars):
+// a list scrolls its rows with the wheel, focused or not, and a turn that finds it at its end goes
+// on to the window.
+bool withinList(const QObject* object) {
+    for (; object != nullptr; object = object->parent()) {
+        if (qobject_cast<const QAbstractItemView*>(object) != nullptr) return true;
+        if (object->isWidgetType() && static_cast<const QWidget*>(object)->isWindow()) break;
+    }
+    return false;
+}
+
 }  // namespace
 
 // Only the compositor places a window on Wayland, and only it knows the panels.
@@ -110,9 +122,9 @@ bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
             case QEvent::Wheel:
                 // A control of the scrolled form: the wheel goes on to the view unless the control
-                // has the focus. Ignored, the event is offered to the control's parents, up to the
-                // view.
-                if (withinFocus(watched)) return false;
+                // has the focus or is a list. Ignored, the event is offered to the control's
+                // parents, up to the view.
+                if (withinFocus(watched) || withinList(watched)) return false;
                 event->ignore();
                 return true;
             case QEvent::ChildAdded:

@@ -19,7 +19,8 @@
 //
 // While the window scrolls, the mouse wheel scrolls it wherever the pointer is; only the control
 // that has the keyboard focus keeps the wheel for itself (a focused combo box steps through its
-// list), and the wheel gives no control the focus. So it is too over controls that join the
+// list), and so does a list (a table view), which scrolls its rows; the wheel gives no control the
+// focus. So it is too over controls that join the
 // window while it scrolls (a page built when first shown).
 //
 // A page with a scroll area of its own (PageScrollArea) scrolls with the window meanwhile: the

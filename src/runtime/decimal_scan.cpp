@@ -1,7 +1,7 @@
 #include "runtime/decimal_scan.h"
 
-#include "runtime/float_to_text.h"
 #include "runtime/leading_sign.h"
+#include "runtime/utf8.h"
 
 namespace runtime::decimal_scan {
 
@@ -53,7 +53,7 @@ void scanRest(std::string_view text, char32_t separator, const char* at, Decimal
     }
 }
 
-void scanBeyondAscii(std::string_view text, char32_t separator, DecimalScan& scan) {
+void scanFromStart(std::string_view text, char32_t separator, DecimalScan& scan) {
     char bytes[4];
     scanWith(text, std::string_view(bytes, utf8Encode(separator, bytes)), scan);
 }

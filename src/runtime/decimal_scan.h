@@ -104,15 +104,16 @@ inline const char* scanDigits(const char* p, const char* end, std::string_view s
 // to `at` short of its end, or read nothing (nullptr).
 void scanRest(std::string_view text, char32_t separator, const char* at, DecimalScan& scan);
 
-// The whole reading with a separator beyond ASCII, which has no other one.
-void scanBeyondAscii(std::string_view text, char32_t separator, DecimalScan& scan);
+// The whole reading with a separator beyond ASCII, or with a space or a sign as the separator,
+// which step 1 takes first wherever it stands at the start; none of them has another one.
+void scanFromStart(std::string_view text, char32_t separator, DecimalScan& scan);
 
 }  // namespace decimal_scan
 
 inline DecimalScan scanDecimal(std::string_view text, char32_t separator) {
     DecimalScan scan;  // the one object returned, written in place
-    if (separator >= 0x80) {
-        decimal_scan::scanBeyondAscii(text, separator, scan);
+    if (separator >= 0x80 || separator == U' ' || separator == U'+' || separator == U'-') {
+        decimal_scan::scanFromStart(text, separator, scan);
         return scan;
     }
     const char byte = static_cast<char>(separator);

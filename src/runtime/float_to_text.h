@@ -27,10 +27,4 @@ std::string floatToText(double value, char32_t separator);
 constexpr std::size_t kMaxFloatText = 32;
 std::size_t writeFloatText(double value, char32_t separator, char* out);
 
-// The UTF-8 encoding of a code point written to `out` (room for 4 bytes); returns its length.
-std::size_t utf8Encode(char32_t c, char* out);
-
-// Appends the UTF-8 encoding of a code point.
-void appendUtf8(std::string& out, char32_t c);
-
 }  // namespace runtime

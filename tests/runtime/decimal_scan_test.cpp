@@ -65,6 +65,10 @@ TEST(DecimalScanTest, ReadsThePartsOrTheReason) {
         {"5E-", U',', kNumber, false, "5"},
         {"12\u066B5", U'\u066B', kNumber, false, "12", "5"},
         {"12.5", U'.', kNumber, false, "12", "5"},
+        // A space or a sign as the separator: the start is blanks and a sign first.
+        {"-5-25", U'-', kNumber, true, "5", "25"},
+        {"+5", U'+', kNumber, false, "5"},
+        {" 5 25", U' ', kNumber, false, "5", "25"},
         // Exponent digits while the exponent is below 500: the one that reaches 500 is the last.
         {"1e" + zeros + "499", U',', kNumber, false, "1", "", 499},
         {"1e4999", U',', kNumber, false, "1", "", 4999},

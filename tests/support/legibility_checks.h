@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColor>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,8 +146,9 @@ inline QRect inView(QWidget* widget, QRect inner) {
 }
 
 // The texts of the window that a person reads, on every page: labels, line edits that hold a text
-// (inside their frame; the size boxes' among them) and the views of text boxes, each read on its
-// own background, each once, scrolled into view. A text hidden on every page is none that a person
+// (inside their frame; the size boxes' among them) and the views of text boxes and of lists that
+// hold rows, each read on its own background, each once, scrolled into view. A text hidden on
+// every page is none that a person
 // sees.
 inline void expectEveryTextReads(QWidget* window) {
     std::set<const QWidget*> checked;
@@ -157,6 +160,14 @@ inline void expectEveryTextReads(QWidget* window) {
                 text = view->viewport();
             } else if (const auto* rich = qobject_cast<const QTextEdit*>(widget)) {
                 text = rich->viewport();
+            } else if (const auto* list = qobject_cast<const QAbstractItemView*>(widget)) {
+                // A list without rows, or headings without sections, shows no text.
+                const auto* headings = qobject_cast<const QHeaderView*>(list);
+                if (headings != nullptr
+                        ? headings->count() == 0
+                        : list->model() == nullptr || list->model()->rowCount() == 0)
+                    continue;
+                text = list->viewport();  // a table's rows, its headings
             } else if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
                 // An empty box without a placeholder shows no text.
                 if (edit->displayText().isEmpty() && edit->placeholderText().isEmpty()) continue;

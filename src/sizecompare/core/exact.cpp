@@ -8,6 +8,7 @@
 #include "runtime/decimal_scan.h"
 #include "runtime/float_to_text.h"
 #include "runtime/text_to_float.h"
+#include "runtime/utf8.h"
 
 namespace sizecompare::core {
 

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "runtime/float_to_text.h"
+#include "runtime/utf8.h"
 #include "sizecompare/core/dot_date.h"
 #include "sizecompare/core/exact.h"
 #include "sizecompare/core/load_index.h"

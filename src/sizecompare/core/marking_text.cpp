@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "runtime/float_to_text.h"
+#include "runtime/utf8.h"
 
 namespace sizecompare::core::marking_text {
 

@@ -50,6 +50,7 @@ SpeedometerPage::SpeedometerPage(QWidget* parent)
     connect(box->findChild<QLineEdit*>(), &QLineEdit::textChanged, this,
             &SpeedometerPage::recompute);
     connect(box, &QSpinBox::editingFinished, this, &SpeedometerPage::recompute);
+    connect(box, &QSpinBox::valueChanged, this, &SpeedometerPage::speedChanged);
 }
 
 SpeedometerPage::~SpeedometerPage() = default;

@@ -28,6 +28,10 @@ class SpeedometerPage : public SizesPage {
     // without figures a sentence alone in its first line.
     void setSizes(const core::SizeTexts& texts) override;
 
+  signals:
+    // Each new speed of the page's box, km/h (the list of sizes that fit gives real speeds at it).
+    void speedChanged(int speed);
+
   private:
     void recompute();
     int typedSpeed() const;

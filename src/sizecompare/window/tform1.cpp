@@ -4,8 +4,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <array>
@@ -25,7 +28,9 @@
 #include "gui/screen_fit.h"
 #include "sizecompare/core/comparison.h"
 #include "sizecompare/core/size_texts.h"
+#include "sizecompare/core/speedometer.h"
 #include "sizecompare/core/tyre_sizes.h"
+#include "sizecompare/window/alternatives_page.h"
 #include "sizecompare/window/lazy_pages.h"
 #include "sizecompare/window/marking_page.h"
 #include "sizecompare/window/speedometer_page.h"
@@ -84,6 +89,22 @@ QString entryText(std::string_view entry) {
     return QString::fromLatin1(entry.data(), static_cast<qsizetype>(entry.size()));
 }
 
+// Tabs with less room beside their captions than the styles give, the same for every tab, so that
+// the captions of all six pages stand on one row across the form without scroll arrows.
+class TightTabsStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) return kTabSpace;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+  private:
+    static constexpr int kTabSpace = 12;  // pixels beside a caption, both sides together
+};
+
 // Gives a size box its list and its start-up entry.
 template <std::size_t N>
 void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
@@ -94,7 +115,8 @@ void fillSizeBox(QComboBox* box, const std::array<std::string_view, N>& entries,
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form1>()) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::Form1>()), speed_(core::kStartSpeed) {
     registerResources();
     gui::useFormFace(this);
     {
@@ -102,8 +124,23 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
         ui_->setupUi(this);
         // Pages of our own after the two of the form.
         ownPages_ = new LazyPages(ui_->PageControl1);
-        ownPages_->add<SpeedometerPage>(QStringLiteral("Спидометр"));
+        // The speed on the speedometer is that page's, and the list of sizes that fit gives the
+        // real speeds for it.
+        ownPages_->add(QStringLiteral("Спидометр"), [this](QWidget* holder) -> SizesPage* {
+            auto* page = new SpeedometerPage(holder);
+            connect(page, &SpeedometerPage::speedChanged, this, [this](int speed) {
+                speed_ = speed;
+                if (alternatives_) alternatives_->setSpeed(speed);
+            });
+            return page;
+        });
         ownPages_->add<WheelsPage>(QStringLiteral("Диски"));
+        ownPages_->add(QStringLiteral("Подбор"), [this](QWidget* holder) -> SizesPage* {
+            alternatives_ = new AlternativesPage(speed_, holder);
+            connect(alternatives_, &AlternativesPage::sizeChosen, this,
+                    [this](const AlternativesPage::Size& size) { putSize(SizeRow::kNew, size); });
+            return alternatives_;
+        });
         ownPages_->add(QStringLiteral("Маркировка"), [this](QWidget* holder) -> SizesPage* {
             auto* page = new MarkingPage(holder);
             connect(
@@ -113,6 +150,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::Form
                     [this](const MarkingPage::Size& size) { putSize(SizeRow::kNew, size); });
             return page;
         });
+        // The tabs in the application's own style, but tighter.
+        auto* tabsStyle = new TightTabsStyle(QStyleFactory::create(QApplication::style()->name()));
+        tabsStyle->setParent(ui_->PageControl1->tabBar());
+        ui_->PageControl1->tabBar()->setStyle(tabsStyle);
         gui::applyPixelFonts(this);
     }
     // uic keeps only the size of a top-level form; the window's size is that of its content,
@@ -204,10 +245,13 @@ bool TForm1::event(QEvent* event) {
 }
 
 // The style draws the tabs in the desktop's colours (a dark scheme's dark tabs); their captions
-// must not take the black that the white form gives the texts on it.
+// must not take the black that the white form gives the texts on it. Every colour is set: a bar
+// with a style of its own would take that style's standard colours for the rest.
 void TForm1::tabsInTheDesktopsColours() {
     QTabBar* tabs = ui_->PageControl1->tabBar();
-    tabs->setPalette(QApplication::palette(tabs));
+    QPalette colours = QApplication::palette(tabs);
+    colours.setResolveMask(~QPalette::ResolveMask(0));
+    tabs->setPalette(colours);
 }
 
 QIcon TForm1::mainIcon() {

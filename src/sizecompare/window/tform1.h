@@ -1,12 +1,13 @@
 #pragma once
 // The comparison window: two tyre sizes in six combo boxes, the report that Button1Click writes,
-// the reference page, and the pages of our own (the speedometer, the wheels, the marking), each
-// built when first shown. Every change of a combo box's text runs Button1Click once, after the
-// pages of our own have followed it; a size put into a row by a page changes its three boxes and
-// runs it once too. A change of the regional separator reaches the pages of our own alone, the
-// report reading with it from its next run.
+// the reference page, and the pages of our own (the speedometer, the wheels, the sizes that fit,
+// the marking), each built when first shown. Every change of a combo box's text runs Button1Click
+// once, after the pages of our own have followed it; a size put into a row by a page changes its
+// three boxes and runs it once too. A change of the regional separator reaches the pages of our
+// own alone, the report reading with it from its next run.
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,7 @@ struct SizeTexts;
 
 namespace sizecompare::window {
 
+class AlternativesPage;
 class LazyPages;
 
 class TForm1 : public QWidget {
@@ -73,6 +75,8 @@ class TForm1 : public QWidget {
     std::unique_ptr<Ui::Form1> ui_;
     LazyPages* ownPages_ = nullptr;  // the third page on, owned by PageControl1
     bool puttingSize_ = false;       // the boxes' changes wait for the whole size
+    int speed_;                      // the speedometer page's speed, also before it is built
+    QPointer<AlternativesPage> alternatives_;  // once built
 };
 
 }  // namespace sizecompare::window

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/float_to_text.h"
+#include "runtime/utf8.h"
 
 namespace {
 

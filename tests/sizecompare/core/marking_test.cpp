@@ -243,7 +243,8 @@ TEST(Marking, ZrAndBracketedYSpeakOfTheMaker) {
 // P and LT tyres' loads are rated at other pressures; the load row says so.
 TEST(Marking, AmericanLoadsSayTheMakersTablesHold) {
     for (const char* text : {"P215/65R15 95H", "LT265/75R16 123/120Q", "31x10.50R15 LT 109Q"}) {
-        const MarkingRow* load = find(read(text), P::kLoadIndex);
+        const MarkingReading reading = read(text);
+        const MarkingRow* load = find(reading, P::kLoadIndex);
         ASSERT_NE(load, nullptr) << text;
         EXPECT_NE(load->meaning.find("таблицы производителя"), std::string::npos) << text;
     }
@@ -254,7 +255,8 @@ TEST(Marking, AmericanLoadsSayTheMakersTablesHold) {
 // The nearest metric size says how far its diameter is from the nominal one, as the difference
 // of the two figures shown.
 TEST(Marking, TheNearestMetricSizeSaysItsDifference) {
-    const MarkingRow* nearest = find(read("31x10.50R15"), P::kNearestMetric);
+    const MarkingReading reading = read("31x10.50R15");
+    const MarkingRow* nearest = find(reading, P::kNearestMetric);
     ASSERT_NE(nearest, nullptr);
     EXPECT_NE(nearest->meaning.find("Его внешний диаметр " + nb("778,5", "мм") + " против " +
                                     nb("787,4", "мм") + ", разница \u22128,9\u00A0мм."),

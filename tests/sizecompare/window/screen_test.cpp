@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -231,13 +233,57 @@ INSTANTIATE_TEST_SUITE_P(
     Pages, OurPage,
     testing::Values(OwnPage{"Speedometer", 2, "SpeedBox", "SpeedometerArea", "Picture"},
                     OwnPage{"Wheels", 3, "Spacer", "WheelsArea", "SectionPicture"},
-                    OwnPage{"Marking", 4, "MarkingTable", "MarkingArea", "MarkingTable"}),
+                    OwnPage{"Marking", 5, "MarkingTable", "MarkingArea", "MarkingTable"}),
     [](const testing::TestParamInfo<OwnPage>& shown) { return std::string(shown.param.name); });
 
 // Tab brings each control it reaches into view: the six size boxes, the advertisement, the tabs.
 TEST_F(ComparisonOnThisScreen, EveryControlThatTabReachesComesIntoView) {
     find("ComboBox1")->setFocus(Qt::TabFocusReason);
     screens::expectTabBringsEachControlIntoView(&*form, 10);
+}
+
+// The list of the sizes that fit, on the fifth page: at the form's size it shows its first rows
+// below the page's boxes, the whole page in the window; where the window scrolls, the wheel over
+// the list scrolls its rows and leaves the window, and elsewhere scrolls the window; the keys
+// reach every row.
+TEST_F(ComparisonOnThisScreen, TheListScrollsItsRowsAndTheWindowTheRest) {
+    find<QTabWidget>("PageControl1")->setCurrentIndex(4);
+    auto* list = find<QTableView>("AlternativesList");
+    const QScrollArea* scroll = gui::ScreenFit::scrollArea(&*form);
+    if (scroll == nullptr) {
+        for (const char* name : {"ToleranceBox", "WidthsTo", "CountSentence", "AlternativesList",
+                                 "PutSize", "AdviceSentence"}) {
+            EXPECT_TRUE(screens::wholeInView(&*form, find(name))) << name;
+        }
+        EXPECT_GE(list->viewport()->height(), 10 * list->verticalHeader()->defaultSectionSize());
+    }
+    const int windowAt = scroll != nullptr ? scroll->verticalScrollBar()->value() : 0;
+    const QRect rows = screens::rectIn(&*form, list->viewport()) & screens::shownPart(&*form);
+    ASSERT_FALSE(rows.isEmpty());
+    screens::turnWheelDownAt(&*form, rows.center());
+    EXPECT_GT(list->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(list->hasFocus());
+    if (scroll != nullptr) {
+        EXPECT_EQ(scroll->verticalScrollBar()->value(), windowAt);
+        screens::turnWheelDownAt(&*form, screens::rectIn(&*form, find("CountSentence")).center());
+        EXPECT_GT(scroll->verticalScrollBar()->value(), windowAt);
+    }
+
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(screens::asMuchInViewAsFits(&*form, list));
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown}) {
+        QTest::keyClick(list, key);
+        const QModelIndex current = list->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        if (key == Qt::Key_End) {
+            EXPECT_EQ(current.row(), list->model()->rowCount() - 1);
+        } else if (key == Qt::Key_Home) {
+            EXPECT_EQ(current.row(), 0);
+        }
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualRect(current))) << key;
+        EXPECT_TRUE(screens::asMuchInViewAsFits(&*form, list)) << key;
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 // Where there is another screen, the window fits each screen it is moved to, and takes the form's

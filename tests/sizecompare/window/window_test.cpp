@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -25,12 +26,14 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QToolButton>
 #include <functional>
 #include <map>
 #include <optional>
@@ -117,10 +120,34 @@ class Form {
     // first shown, and only then are its controls there to find.
     void showPage(int index) { find<QTabWidget>("PageControl1")->setCurrentIndex(index); }
 
+    // Ctrl+Tab pressed from the first page's first size box until the page of that index and
+    // caption is in front; then the focus on the tabs, from where Tab enters the page.
+    void expectCtrlTabReaches(int page, const char* caption) {
+        auto* pages = find<QTabWidget>("PageControl1");
+        combo(1)->setFocus();
+        for (int i = 0; i < page; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        }
+        EXPECT_EQ(pages->currentIndex(), page);
+        EXPECT_EQ(pages->tabText(page), QString::fromUtf8(caption));
+        pages->tabBar()->setFocus();
+    }
+
     // Every page to the front in turn, then the first one again.
     void showEveryPage() {
         auto* pages = find<QTabWidget>("PageControl1");
         for (int index = pages->count() - 1; index >= 0; --index) pages->setCurrentIndex(index);
+    }
+
+    // What a screen reader says of each control, by its object name.
+    template <std::size_t N>
+    void expectNames(const std::pair<const char*, const char*> (&names)[N]) {
+        for (const auto& [control, name] : names) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QWidget>(control))
+                          ->text(QAccessible::Name),
+                      QString::fromUtf8(name))
+                << control;
+        }
     }
 
     // What a screen reader says of the label.
@@ -525,7 +552,10 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
         painter.setFont(label->font());
         painter.translate(where.topLeft() - around.topLeft());
         const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
-        painter.drawText(label->contentsRect(), int(label->alignment()) | Qt::TextDontClip | wrap,
+        // A caption with a buddy underlines the letter of its shortcut in place of the "&".
+        const int mnemonic = label->buddy() != nullptr ? int(Qt::TextShowMnemonic) : 0;
+        painter.drawText(label->contentsRect(),
+                         int(label->alignment()) | Qt::TextDontClip | wrap | mnemonic,
                          label->text());
     }
     QList<QPoint> ink;
@@ -543,10 +573,11 @@ QList<QPoint> inkOf(const QLabel* label, const QWidget* top) {
 TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
-    ASSERT_EQ(pages->count(), 5);
+    ASSERT_EQ(pages->count(), 6);
     EXPECT_EQ(pages->tabText(2), "Спидометр");
     EXPECT_EQ(pages->tabText(3), "Диски");
-    EXPECT_EQ(pages->tabText(4), "Маркировка");
+    EXPECT_EQ(pages->tabText(4), "Подбор");
+    EXPECT_EQ(pages->tabText(5), "Маркировка");
     const auto built = [&f](const char* page) {
         return f.form.findChild<QWidget*>(page) != nullptr;
     };
@@ -555,6 +586,7 @@ TEST(Form1, BuildsEachPageOfOurOwnWhenFirstShownForTheSizesInForce) {
     f.paste(6, "14");
     EXPECT_FALSE(built("SpeedometerSheet"));
     EXPECT_FALSE(built("WheelsSheet"));
+    EXPECT_FALSE(built("AlternativesSheet"));
     EXPECT_FALSE(built("MarkingSheet"));
 
     // 185/65 R13 -> 185/70 R14: 90 * 614.6 / 570.7 = 96.921...
@@ -731,7 +763,7 @@ TEST(SpeedometerPage, IsReachedByTheKeyboard) {
     Form f;
     auto* pages = f.find<QTabWidget>("PageControl1");
     f.combo(1)->setFocus();
-    for (int page : {1, 2, 3, 4, 0}) {
+    for (int page : {1, 2, 3, 4, 5, 0}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         EXPECT_EQ(pages->currentIndex(), page);
     }
@@ -919,26 +951,16 @@ TEST(WheelsPage, ScreenReadersHearEveryFigureAndPicker) {
         {"ChosenWidth", "Новый диск: ширина обода J, дюймы"},
         {"ChosenOffset", "Новый диск: вылет ET, мм"},
         {"Spacer", "Новый диск: проставка, мм"}};
-    for (const auto& [picker, name] : pickers) {
-        EXPECT_EQ(
-            QAccessible::queryAccessibleInterface(f.find<QWidget>(picker))->text(QAccessible::Name),
-            QString::fromUtf8(name));
-    }
+    f.expectNames(pickers);
 }
 
 // Ctrl+Tab reaches the fourth page, and Tab goes through its pickers in their order and then to
 // the page itself, which scrolls by the keys.
 TEST(WheelsPage, IsReachedByTheKeyboard) {
     Form f;
-    auto* pages = f.find<QTabWidget>("PageControl1");
-    f.combo(1)->setFocus();
-    for (int i = 0; i < 3; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    }
-    EXPECT_EQ(pages->currentIndex(), 3);
-    EXPECT_EQ(pages->tabText(3), "Диски");
+    f.expectCtrlTabReaches(3, "Диски");
     EXPECT_EQ(f.find<QLabel>("RimInnerShift")->text(), "ближе к подвеске на 17.7\u00A0мм");
-    pages->tabBar()->setFocus();
+    f.find<QTabWidget>("PageControl1")->tabBar()->setFocus();
     EXPECT_EQ(tabThrough(7), QStringList({"RecommendedWidth", "RecommendedOffset", "ChosenWidth",
                                           "ChosenOffset", "Spacer", "WheelsArea", "tabs"}));
 }
@@ -1163,6 +1185,351 @@ TEST(SpeedometerPage, TheStepBetweenTheTopsIsMarkedBesideTheNewWheel) {
     }
 }
 
+// The page "Подбор": its list, worked out from the first page's upper row, sorted and chosen from.
+
+QTableView* alternativesList(Form& f) { return f.find<QTableView>("AlternativesList"); }
+
+// The texts of the list's cells from (row, column) on, down its column or along its row.
+QStringList cellsOf(QTableView* list, int row, int column, bool downward) {
+    QStringList texts;
+    const QAbstractItemModel* model = list->model();
+    for (; row < model->rowCount() && column < model->columnCount(); downward ? ++row : ++column) {
+        texts.append(model->index(row, column).data().toString());
+    }
+    return texts;
+}
+
+// A column of the list, in the list's order; a row of it.
+QStringList columnOf(QTableView* list, int column) { return cellsOf(list, 0, column, true); }
+QStringList rowOf(QTableView* list, int row) { return cellsOf(list, row, 0, false); }
+
+// 185/65 R13, 570.7 mm, at 3 % with the ranges at start-up: the car's own size first, then the
+// closest, each figure as the core's own tests have it.
+TEST(AlternativesPage, ListsTheSizesThatFitTheUpperRowAndFollowsIt) {
+    Form f;
+    f.showPage(4);
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    EXPECT_EQ(textOf("AlternativesSummary"),
+              "Рекомендованный размер — 185/65\u00A0R13 (верхний ряд первой страницы). Подходят "
+              "внешние диаметры от 553.6 до 587.8\u00A0мм: 570.7\u00A0мм ±\u00A03\u00A0%.");
+    EXPECT_EQ(textOf("RimsRange"), "R12–R15");
+    EXPECT_EQ(textOf("WidthsRange"), "165–225\u00A0мм");
+    EXPECT_EQ(textOf("CountSentence"),
+              "Подходящих размеров стандартного ряда: 50 из 364 в выбранных диапазонах.");
+    QTableView* list = alternativesList(f);
+    ASSERT_EQ(list->model()->rowCount(), 50);
+    EXPECT_EQ(rowOf(list, 0), QStringList({"185/65\u00A0R13\u00A0(ваш)", "570.7", "0.0", "0.00",
+                                           "90.0", "0.00", "0.0"}));
+    EXPECT_EQ(rowOf(list, 1), QStringList({"215/50\u00A0R14", "570.6", "\u22120.1", "\u22120.02",
+                                           "90.0", "\u22120.05", "+30.0"}));
+    EXPECT_TRUE(list->model()->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_FALSE(list->model()->index(1, 0).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(textOf("AdviceSentence").startsWith("Список составлен по стандартному ряду"));
+
+    // The boxes: 2.5 % and rims from the recommended one up, in the separator of the sizes.
+    auto* tolerance = f.find<QSpinBox>("ToleranceBox");
+    EXPECT_EQ(tolerance->text(), "3.0\u00A0%");
+    EXPECT_EQ(textOf("ToleranceRange"), "от внешнего диаметра (от 0.5 до 10.0\u00A0%)");
+    QTest::keyClick(tolerance, Qt::Key_Down);
+    EXPECT_EQ(tolerance->text(), "2.5\u00A0%");
+    f.find<QSpinBox>("RimsFrom")->setValue(0);
+    EXPECT_EQ(textOf("RimsRange"), "R13–R15");
+    EXPECT_TRUE(textOf("AlternativesSummary").endsWith("570.7\u00A0мм ±\u00A02.5\u00A0%."));
+    EXPECT_EQ(columnOf(list, 0).first(), "185/65\u00A0R13\u00A0(ваш)");
+    for (const QString& size : columnOf(list, 0)) {
+        EXPECT_FALSE(size.contains("R12")) << size.toStdString();
+    }
+
+    // A new recommended size: 195/65 R15 is in the series, its ranges follow it.
+    f.paste(1, "195");
+    f.paste(3, "15");
+    EXPECT_EQ(textOf("RimsRange"), "R15–R17");
+    EXPECT_EQ(textOf("WidthsRange"), "175–235\u00A0мм");
+    EXPECT_EQ(columnOf(list, 0).first(), "195/65\u00A0R15\u00A0(ваш)");
+    EXPECT_TRUE(f.boxes.empty());
+}
+
+// A text of the upper row that gives no size: a sentence naming the recommended size, and no
+// list; so for a range whose "from" is above its "to"; an empty list says what to widen.
+TEST(AlternativesPage, SaysWhyThereIsNoList) {
+    Form f;
+    f.showPage(4);
+    auto* summary = f.find<QLabel>("AlternativesSummary");
+    auto* list = f.find<QWidget>("AlternativesListArea");
+    f.paste(2, "abc");
+    EXPECT_EQ(summary->text(),
+              "Не удаётся прочитать рекомендованный размер: ширина, профиль и "
+              "диаметр диска должны быть числами.");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(f.find<QLabel>("RimsRange")->text(), "—");
+    f.paste(2, "0");
+    EXPECT_EQ(summary->text(),
+              "Рекомендованный размер не описывает шину: ширина и профиль должны "
+              "быть больше нуля, а диаметр диска — не меньше нуля.");
+    f.paste(1, "0." + QString(20000, '0') + "1");
+    EXPECT_EQ(summary->text(),
+              "В рекомендованном размере слишком длинное число: страница считает "
+              "с числами до 40 цифр, если записать их полностью.");
+    f.paste(1, "185");
+    f.paste(2, "65");
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(f.boxes.size(), 1u);  // the report's own box, for "abc"
+
+    f.find<QSpinBox>("RimsFrom")->setValue(3);
+    EXPECT_EQ(summary->text(), "В диапазоне дисков «от» больше, чем «до».");
+    EXPECT_FALSE(list->isVisible());
+    f.find<QSpinBox>("RimsFrom")->setValue(-1);
+    f.find<QSpinBox>("WidthsTo")->setValue(-30);
+    EXPECT_EQ(summary->text(), "В диапазоне ширины «от» больше, чем «до».");
+    f.find<QSpinBox>("WidthsTo")->setValue(40);
+    EXPECT_TRUE(list->isVisible());
+
+    // Rims of 21 inches and more: nothing of 570.7 mm within 3 %, the lowest 615.9 mm.
+    f.find<QSpinBox>("RimsTo")->setValue(10);
+    f.find<QSpinBox>("RimsFrom")->setValue(8);
+    EXPECT_EQ(alternativesList(f)->model()->rowCount(), 0);
+    const QString empty = f.find<QLabel>("CountSentence")->text();
+    EXPECT_TRUE(empty.startsWith("Ни один из размеров стандартного ряда в выбранных диапазонах"))
+        << empty.toStdString();
+    EXPECT_TRUE(empty.contains("расширьте диапазон дисков")) << empty.toStdString();
+    EXPECT_FALSE(f.find<QPushButton>("PutSize")->isEnabled());
+}
+
+// The boxes and the list in the regional separator, and in a new one as soon as it changes.
+TEST(AlternativesPage, WritesInTheRegionalSeparatorAsItChanges) {
+    Form f(U',');
+    f.showPage(4);
+    const auto* tolerance = f.find<QSpinBox>("ToleranceBox");
+    QTableView* list = alternativesList(f);
+    EXPECT_EQ(tolerance->text(), "3,0\u00A0%");
+    EXPECT_EQ(rowOf(list, 1)[1], "570,6");
+    gui::RegionalSettings::pin(U'.');
+    EXPECT_EQ(tolerance->text(), "3.0\u00A0%");
+    EXPECT_EQ(rowOf(list, 1)[1], "570.6");
+    EXPECT_TRUE(f.runs.empty());
+}
+
+// Enter, a double click or the button puts the row's size into the first page's lower row: the
+// report runs once, for the whole size, and every page follows it.
+TEST(AlternativesPage, AChosenRowBecomesTheNewSizeInOneRun) {
+    Form f;
+    f.showPage(2);  // the speedometer and wheels pages built, to see them follow
+    f.showPage(3);
+    const auto textOf = [&f](const char* name) { return f.find<QLabel>(name)->text(); };
+    const QString tyreShift = textOf("TyreOuterShift");
+    f.showPage(4);
+    QTableView* list = alternativesList(f);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(list->currentIndex().row(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex().data().toString(), "215/50\u00A0R14");
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(f.runs.size(), 1u);
+    EXPECT_EQ(f.runs[0], QStringList({"185", "65", "13", "215", "50", "14"}));
+    EXPECT_TRUE(f.boxes.empty());
+    EXPECT_EQ(f.find<QLabel>("Label17")->text(), "570.6");  // the report's new outer diameter
+    EXPECT_EQ(textOf("PutNote"),
+              "Новым размером на первой странице поставлен 215/50\u00A0R14 "
+              "вместо 205/70\u00A0R15.");
+    EXPECT_EQ(textOf("Summary"),  // 90 * 570.6 / 570.7 = 89.98...
+              "При 90\u00A0км/ч на спидометре реальная скорость будет 90.0\u00A0км/ч.");
+    EXPECT_NE(textOf("TyreOuterShift"), tyreShift);
+    EXPECT_EQ(textOf("TyreOuterShift"), "дальше наружу на 10.0\u00A0мм");  // (215 - 185) / 2 - 5
+    // Up and Down in the new width's box go on from the entry put there.
+    EXPECT_EQ(f.combo(4)->itemText(f.combo(4)->currentIndex()), "215");
+
+    // The same size again changes nothing.
+    QTest::keyClick(list, Qt::Key_Enter);
+    EXPECT_EQ(f.runs.size(), 1u);
+    EXPECT_EQ(textOf("PutNote"), "215/50\u00A0R14 уже стоит новым размером.");
+
+    // A double click on the first row, then the button for the third.
+    const QPoint first = list->visualRect(list->model()->index(0, 2)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
+    ASSERT_EQ(f.runs.size(), 2u);
+    EXPECT_EQ(f.runs[1], QStringList({"185", "65", "13", "185", "65", "13"}));
+    EXPECT_EQ(f.find<QLabel>("Label27")->text(),
+              "Вывод: Высота Вашего Автомобиля осталось прежней");
+    list->setCurrentIndex(list->model()->index(2, 0));
+    QTest::mouseClick(f.find<QPushButton>("PutSize"), Qt::LeftButton);
+    ASSERT_EQ(f.runs.size(), 3u);
+    EXPECT_EQ(f.runs[2], QStringList({"185", "65", "13", "205", "65", "12"}));
+    EXPECT_EQ(textOf("PutNote"),
+              "Новым размером на первой странице поставлен 205/65\u00A0R12 "
+              "вместо 185/65\u00A0R13.");
+    // A change typed on the first page leaves the note behind.
+    f.paste(6, "15");
+    EXPECT_EQ(textOf("PutNote"), "Выберите строку и нажмите Enter или дважды щёлкните по ней.");
+    EXPECT_TRUE(f.boxes.empty());
+}
+
+// A click on a heading sorts by its column, a second click the other way, a third gives the page's
+// order again; the order box and its check box do the same from the keyboard. Rows that tie keep
+// the page's order: 165/65 R14 before 195/55 R14, both 570.1 mm.
+TEST(AlternativesPage, SortsByAHeadingOrFromTheKeyboard) {
+    Form f;
+    f.showPage(4);
+    QTableView* list = alternativesList(f);
+    const QStringList pageOrder = columnOf(list, 0);
+    QHeaderView* headings = list->horizontalHeader();
+    const auto clickHeading = [headings](int column) {
+        QTest::mouseClick(
+            headings->viewport(), Qt::LeftButton, {},
+            QPoint(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                   headings->height() / 2));
+    };
+    const auto isSorted = [](const QStringList& texts, bool descending) {
+        for (qsizetype i = 1; i < texts.size(); ++i) {
+            const double a = QString(texts[i - 1]).replace(QChar(0x2212), '-').toDouble();
+            const double b = QString(texts[i]).replace(QChar(0x2212), '-').toDouble();
+            if (descending ? a < b : a > b) return false;
+        }
+        return true;
+    };
+    const auto positionOf = [list](const char* size) {
+        return columnOf(list, 0).indexOf(QString::fromUtf8(size));
+    };
+    auto* order = f.find<QComboBox>("SortColumn");
+    auto* descending = f.find<QCheckBox>("SortDescending");
+    EXPECT_EQ(order->currentText(), "по близости к рекомендованному");
+
+    clickHeading(4);  // the real speed
+    const QStringList speeds = columnOf(list, 4);
+    EXPECT_TRUE(isSorted(speeds, headings->sortIndicatorOrder() == Qt::DescendingOrder));
+    EXPECT_EQ(order->currentText(), "по реальной скорости");
+    EXPECT_LT(positionOf("165/65\u00A0R14"), positionOf("195/55\u00A0R14"));
+    clickHeading(4);
+    EXPECT_TRUE(isSorted(columnOf(list, 4), headings->sortIndicatorOrder() == Qt::DescendingOrder));
+    EXPECT_NE(columnOf(list, 4), speeds);
+    EXPECT_EQ(descending->isChecked(), headings->sortIndicatorOrder() == Qt::DescendingOrder);
+    EXPECT_LT(positionOf("165/65\u00A0R14"), positionOf("195/55\u00A0R14"));
+    clickHeading(4);
+    EXPECT_EQ(columnOf(list, 0), pageOrder);
+    EXPECT_EQ(order->currentText(), "по близости к рекомендованному");
+
+    // From the keyboard: the width's change, largest first.
+    order->setFocus(Qt::TabFocusReason);
+    while (order->currentText() != "по изменению ширины") QTest::keyClick(order, Qt::Key_Down);
+    QTest::keyClick(descending, Qt::Key_Space);
+    EXPECT_TRUE(descending->isChecked());
+    EXPECT_EQ(headings->sortIndicatorSection(), 6);
+    EXPECT_EQ(headings->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(isSorted(columnOf(list, 6), true));
+    EXPECT_EQ(columnOf(list, 6).first(), "+40.0");
+
+    // The current row stays with its size through a sort and a new list.
+    list->setCurrentIndex(list->model()->index(0, 0));
+    const QString current = list->currentIndex().data().toString();
+    clickHeading(0);
+    EXPECT_EQ(list->currentIndex().data().toString(), current);
+    f.find<QSpinBox>("ToleranceBox")->setValue(8);  // 4 %
+    EXPECT_EQ(list->currentIndex().data().toString(), current);
+    EXPECT_EQ(headings->sortIndicatorSection(), 0);
+    EXPECT_EQ(order->currentText(), "по размеру");
+}
+
+// The real speeds are for the speedometer page's speed: 90 until that page is built, then its box.
+TEST(AlternativesPage, GivesRealSpeedsAtTheSpeedometersSpeed) {
+    Form f;
+    f.showPage(4);
+    QTableView* list = alternativesList(f);
+    const auto heading = [list] { return list->model()->headerData(4, Qt::Horizontal).toString(); };
+    EXPECT_EQ(heading(), "Скорость\nпри 90, км/ч");
+    f.showPage(2);
+    f.find<QSpinBox>("SpeedBox")->setValue(120);
+    f.showPage(4);
+    EXPECT_EQ(heading(), "Скорость\nпри 120, км/ч");
+    // 120 x 570.6 / 570.7 = 119.98...; 120 x 571.3 / 570.7 = 120.126...
+    EXPECT_EQ(rowOf(list, 0)[4], "120.0");
+    EXPECT_EQ(rowOf(list, 2)[4], "120.1");
+    EXPECT_TRUE(f.runs.empty());
+}
+
+// While the page is hidden, a change of the upper row is only kept; the list follows it when the
+// page comes to the front again.
+TEST(AlternativesPage, WorksTheListOutOnlyWhenShown) {
+    Form f;
+    f.showPage(4);
+    const auto* summary = f.find<QLabel>("AlternativesSummary");
+    const QString start = summary->text();
+    f.showPage(0);
+    f.paste(1, "195");
+    EXPECT_EQ(summary->text(), start);
+    f.showPage(4);
+    EXPECT_TRUE(summary->text().startsWith("Рекомендованный размер — 195/65\u00A0R13"))
+        << summary->text().toStdString();
+}
+
+TEST(AlternativesPage, ScreenReadersHearEveryCellHeadingAndPicker) {
+    Form f;
+    f.showPage(4);
+    QTableView* list = alternativesList(f);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(table, nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    const auto cellName = [cells](int row, int column) {
+        return cells->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(cellName(0, 0), "185/65\u00A0R13\u00A0(ваш)");
+    EXPECT_EQ(cellName(0, 1), "185/65\u00A0R13\u00A0(ваш), внешний диаметр D, мм: 570.7");
+    EXPECT_EQ(cellName(1, 2), "215/50\u00A0R14, разница диаметров, мм: \u22120.1");
+    EXPECT_EQ(cellName(1, 4),
+              "215/50\u00A0R14, реальная скорость при 90\u00A0км/ч на спидометре, км/ч: 90.0");
+    EXPECT_EQ(cellName(1, 5), "215/50\u00A0R14, изменение клиренса, мм: \u22120.05");
+    EXPECT_EQ(cellName(1, 6), "215/50\u00A0R14, изменение ширины, мм: +30.0");
+    const QStringList headings = {"размер",
+                                  "внешний диаметр D, мм",
+                                  "разница диаметров, мм",
+                                  "разница диаметров, %",
+                                  "реальная скорость при 90\u00A0км/ч на спидометре, км/ч",
+                                  "изменение клиренса, мм",
+                                  "изменение ширины, мм"};
+    for (int column = 0; column < headings.size(); ++column) {
+        QAccessibleInterface* heading =
+            cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0);
+        ASSERT_NE(heading, nullptr) << column;
+        EXPECT_EQ(heading->text(QAccessible::Name), headings[column]) << column;
+    }
+    const std::pair<const char*, const char*> pickers[] = {
+        {"ToleranceBox", "Допуск по внешнему диаметру, %"},
+        {"RimsFrom", "Диски от, дюймов от рекомендованного"},
+        {"RimsTo", "Диски до, дюймов от рекомендованного"},
+        {"WidthsFrom", "Ширина от, мм от рекомендованного"},
+        {"WidthsTo", "Ширина до, мм от рекомендованного"},
+        {"SortDescending", "по убыванию"},
+        {"AlternativesList", "Подходящие размеры"},
+        {"PutSize", "Поставить новым размером"}};
+    f.expectNames(pickers);
+    // The order box is named by its caption, as Qt names a box on Linux.
+    const auto labels = QAccessible::queryAccessibleInterface(f.find<QWidget>("SortColumn"))
+                            ->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Порядок");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f.find<QWidget>("WidthsFrom"))
+                  ->text(QAccessible::Description),
+              "от \u2212230 до +230");
+}
+
+// Ctrl+Tab reaches the fifth page; Tab goes through its boxes, the order, the list and the button.
+TEST(AlternativesPage, IsReachedByTheKeyboard) {
+    Form f;
+    f.expectCtrlTabReaches(4, "Подбор");
+    EXPECT_EQ(tabThrough(10),
+              QStringList({"ToleranceBox", "RimsFrom", "RimsTo", "WidthsFrom", "WidthsTo",
+                           "SortColumn", "SortDescending", "AlternativesList", "PutSize", "tabs"}));
+    // Typed into a box: only what can become a value gets in.
+    auto* rims = f.find<QSpinBox>("RimsTo");
+    rims->setFocus();
+    QTest::keyClick(rims, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(rims, "x3");
+    EXPECT_EQ(rims->value(), 3);
+    QTest::keyClick(rims, Qt::Key_Return);
+    EXPECT_EQ(rims->text(), "+3");
+    EXPECT_EQ(f.find<QLabel>("RimsRange")->text(), "R12–R16");
+}
+
 // Labels size themselves to their texts; the letters of each must then lie inside every control
 // that holds it and clear of every other control on its page, whatever the report says.
 TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
@@ -1184,6 +1551,11 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
         {"differences of fourteen digits", {"1e13", "70", "0", "185", "65", "13"}, 2},
         // The wheels page's widest tyre figures, nearly ten kilometres.
         {"a new width of 9999 m", {"185", "65", "13", "9999999", "50", "0"}, 3},
+        // The list's recommended size with as many digits as it shows, and one too many.
+        {"long decimals in the recommended size",
+         {"185.123456789012", "65.1234567890123", "13.123456789012", "205", "70", "15"},
+         4},
+        {"too long a recommended size", {"185.1234567890123456", "65", "13", "205", "70", "15"}, 4},
         // The marking page with a letter's button, faults, words not read and the longest rows.
         {"a marking read", {}, 0, "Шина 185R14C 102/100R 94Н XL M+S DOT 2319"},
         {"a marking with faults", {}, 0, "31x10.50R15 LT 94X 258V DOT 0021 DOT 5322 Hakkapeliitta"},
@@ -1212,6 +1584,9 @@ TEST(Form1AtEveryScale, EveryLabelIsWhollyVisibleWhateverTheReportSays) {
                 screens::bringIntoView(label);  // a page scrolls in its tab
                 const QList<QPoint> ink = inkOf(label, page);
                 ASSERT_FALSE(ink.isEmpty()) << label->objectName().toStdString();
+                // A label hidden with its part of the page (the list, for a size without one)
+                // shows nothing to cut.
+                if (!label->isVisible()) continue;
                 std::map<std::string, int> hidden;  // ink pixels outside a holder or under another
                 for (const QWidget* other : controls) {
                     if (other == label || !other->isVisible() || label->isAncestorOf(other)) {
@@ -1351,6 +1726,87 @@ TEST(Form1AtEveryScale, EveryCaptionAndListEntryIsWhole) {
     }
 }
 
+// The captions of all six pages on one row across the form, none behind a scroll arrow.
+TEST(Form1AtEveryScale, EveryTabStandsOnOneRowWithoutScrollArrows) {
+    Form f;
+    auto* pages = f.find<QTabWidget>("PageControl1");
+    const QStringList captions = {
+        "Калькулятор шин", "Таблица индексов нагрузки и индексов скорости",
+        "Спидометр",       "Диски",
+        "Подбор",          "Маркировка"};
+    QCoreApplication::processEvents();
+    const QTabBar* tabs = pages->tabBar();
+    ASSERT_EQ(tabs->count(), captions.size());
+    EXPECT_LE(tabs->sizeHint().width(), pages->width());
+    EXPECT_TRUE(pages->rect().contains(tabs->geometry()));
+    for (const QToolButton* arrow : tabs->findChildren<QToolButton*>()) {
+        EXPECT_FALSE(arrow->isVisible());
+    }
+    for (int index = 0; index < tabs->count(); ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(tabs->tabText(index), captions[index]);
+        const QRect tab = tabs->tabRect(index);
+        EXPECT_TRUE(tabs->rect().contains(tab)) << tab.x() << "+" << tab.width();
+        EXPECT_EQ(tab.top(), tabs->tabRect(0).top());  // one row
+        EXPECT_GE(tab.width(), tabs->fontMetrics().horizontalAdvance(captions[index]));
+    }
+}
+
+// Each heading of the list and each figure it can hold whole in its column, every column in view,
+// with the widest tolerance and ranges across the whole series.
+TEST(Form1AtEveryScale, TheListsHeadingsAndFiguresAreWhole) {
+    Form f;
+    f.showPage(4);
+    f.find<QSpinBox>("ToleranceBox")->setValue(20);
+    for (const char* from : {"RimsFrom", "WidthsFrom"}) {
+        auto* box = f.find<QSpinBox>(from);
+        box->setValue(box->minimum());
+    }
+    for (const char* to : {"RimsTo", "WidthsTo"}) {
+        auto* box = f.find<QSpinBox>(to);
+        box->setValue(box->maximum());
+    }
+    QCoreApplication::processEvents();
+    QTableView* list = alternativesList(f);
+    const QHeaderView* headings = list->horizontalHeader();
+    ASSERT_EQ(list->model()->rowCount(), 837);
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(headings->length(), list->viewport()->width());
+    QFont bold = list->font();
+    bold.setBold(true);
+    const QFontMetrics cells(bold);
+    for (int column = 0; column < list->model()->columnCount(); ++column) {
+        SCOPED_TRACE(column);
+        const int room = headings->sectionSize(column);
+        for (const QString& figure : columnOf(list, column)) {
+            EXPECT_LT(cells.horizontalAdvance(figure), room) << figure.toStdString();
+        }
+    }
+    // Each heading beside the mark of the order, sorted by its column, as the style lays it out.
+    for (int sorted = 0; sorted < list->model()->columnCount(); ++sorted) {
+        list->sortByColumn(sorted, Qt::AscendingOrder);
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+        for (int column = 0; column < list->model()->columnCount(); ++column) {
+            SCOPED_TRACE(testing::Message() << "sorted by " << sorted << ", column " << column);
+            QStyleOptionHeader option;
+            option.initFrom(headings);
+            option.state |= QStyle::State_Horizontal;
+            option.rect = QRect(0, 0, headings->sectionSize(column), headings->height());
+            option.sortIndicator =
+                column == sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+            const QRect label =
+                headings->style()->subElementRect(QStyle::SE_HeaderLabel, &option, headings);
+            const QStringList lines =
+                list->model()->headerData(column, Qt::Horizontal).toString().split('\n');
+            EXPECT_GE(headings->height(), lines.size() * headings->fontMetrics().lineSpacing());
+            for (const QString& line : lines) {
+                EXPECT_LE(headings->fontMetrics().horizontalAdvance(line), label.width())
+                    << line.toStdString();
+            }
+        }
+    }
+}
+
 // Every control, the report's frame and labels among them, draws in the form face. The frame is
 // styled by a style sheet, so it takes its face from the application's font rather than from the
 // form: the application's font is the form face, and the caption keeps the group's 21 pixels.
@@ -1438,6 +1894,10 @@ TEST_P(Form1Colours, EveryTextReads) {
                           report->style()->subControlRect(QStyle::CC_GroupBox, &option,
                                                           QStyle::SC_GroupBoxLabel, report)));
     const QTabBar* tabs = f.find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    // The tabs in the scheme's own colours, their tighter style notwithstanding.
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::ButtonText}) {
+        EXPECT_EQ(tabs->palette().color(role), QApplication::palette(tabs).color(role)) << role;
+    }
     for (int tab = 0; tab < tabs->count(); ++tab) {
         EXPECT_TRUE(legibility::reads(window, tabs, tabs->tabRect(tab).adjusted(4, 4, -4, -4)))
             << "tab " << tab;
